@@ -1,0 +1,282 @@
+#include "application.h"
+#include "expressionwindow.h"
+#include "mainwindow.h"
+#include "messagebox.h"
+#include "program.h"
+#include "teacherlink.h"
+#include "testsupport.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <memory>
+
+using namespace veritabula;
+
+class TeacherLinkTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void shouldConvertPortText_data();
+    void shouldConvertPortText();
+    void shouldSendExactResultLinesBackToBack();
+    void shouldReplaceTeacherBoxWithEachArrival();
+    void shouldKeepConnectionAndReconnectAfterServerCloses();
+    void shouldStayQuietWithoutServer();
+    void shouldStopShowingAtBadPort_data();
+    void shouldStopShowingAtBadPort();
+    void shouldSurviveFlood();
+    void shouldCloseLinkAndMainMenuWhenWindowCloses();
+
+private:
+    QTcpSocket* openConnected();
+
+    std::unique_ptr<testsupport::TemporaryCurrentFolder> folder_;
+    std::unique_ptr<common::MessageBoxRecorder> boxes_;
+    std::unique_ptr<QTcpServer> server_;
+};
+
+namespace {
+
+// Everything the server receives until `size` bytes are there, and a little after.
+QByteArray receive(QTcpSocket* peer, qsizetype size)
+{
+    QByteArray bytes;
+    (void)QTest::qWaitFor([&] { return (bytes += peer->readAll()).size() >= size; }, 5000);
+    QTest::qWait(50);
+    return bytes + peer->readAll();
+}
+
+QTcpSocket* socket()
+{
+    return frmTable->ClientSocket->socket();
+}
+
+} // namespace
+
+void TeacherLinkTest::init()
+{
+    folder_ = std::make_unique<testsupport::TemporaryCurrentFolder>();
+    boxes_ = std::make_unique<common::MessageBoxRecorder>();
+    server_ = std::make_unique<QTcpServer>();
+    QVERIFY(server_->listen(QHostAddress::LocalHost, 0));
+    createWindows();
+    frmMain->EditIP->setText(QStringLiteral("127.0.0.1"));
+    frmMain->EditPort->setText(QString::number(server_->serverPort()));
+}
+
+void TeacherLinkTest::cleanup()
+{
+    destroyWindows();
+    server_.reset();
+    boxes_.reset();
+    folder_.reset();
+}
+
+// Opens the expression window and returns the server's side of its connection.
+QTcpSocket* TeacherLinkTest::openConnected()
+{
+    frmMain->btnTablClick();
+    if (!server_->waitForNewConnection(5000) ||
+        !QTest::qWaitFor([] { return frmTable->ClientSocket->isConnected(); }, 5000))
+        return nullptr;
+    return server_->nextPendingConnection();
+}
+
+void TeacherLinkTest::shouldConvertPortText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("port"); // 0: no whole number
+    QTest::addRow("plain") << "49003" << 49003;
+    QTest::addRow("leading spaces and sign") << "  +80" << 80;
+    QTest::addRow("negative") << "-1" << -1;
+    QTest::addRow("empty") << "" << 0;
+    QTest::addRow("space after the digits") << "49003 " << 0;
+    QTest::addRow("sign alone") << "-" << 0;
+    QTest::addRow("beyond 32 bits") << "2147483648" << 0;
+    QTest::addRow("other digits") << "٤٥" << 0;
+}
+
+void TeacherLinkTest::shouldConvertPortText()
+{
+    QFETCH(QString, text);
+    QTEST(convertPort(text).value_or(0), "port");
+}
+
+void TeacherLinkTest::shouldSendExactResultLinesBackToBack()
+{
+    QTcpSocket* peer = openConnected();
+    QVERIFY(peer);
+    frmMain->EditName->setText(QStringLiteral("Ученик"));
+    frmTable->ClientSocket->sendResult(frmMain->EditName->text(), QStringLiteral("Выражение: A*B"),
+                                       2);
+    frmTable->ClientSocket->sendResult(QString(), QStringLiteral("Выражение: A"), 10);
+    const QByteArray expected(
+        "\xc8\xec\xff: \xd3\xf7\xe5\xed\xe8\xea, \xc2\xfb\xf0\xe0\xe6\xe5\xed\xe8\xe5: "
+        "\xc2\xfb\xf0\xe0\xe6\xe5\xed\xe8\xe5: A*B, \xca\xee\xeb\xe8\xf7\xe5\xf1\xf2\xe2\xee "
+        "\xee\xf8\xe8\xe1\xee\xea: 2"
+        "\xc8\xec\xff: , \xc2\xfb\xf0\xe0\xe6\xe5\xed\xe8\xe5: "
+        "\xc2\xfb\xf0\xe0\xe6\xe5\xed\xe8\xe5: A, \xca\xee\xeb\xe8\xf7\xe5\xf1\xf2\xe2\xee "
+        "\xee\xf8\xe8\xe1\xee\xea: 10");
+    QCOMPARE(receive(peer, expected.size()), expected);
+}
+
+void TeacherLinkTest::shouldReplaceTeacherBoxWithEachArrival()
+{
+    QTcpSocket* peer = openConnected();
+    QVERIFY(peer);
+    QPlainTextEdit* memo = frmTable->MemoTeacher;
+    peer->write("A+B");
+    QTRY_COMPARE(memo->toPlainText(), QStringLiteral("A+B"));
+    peer->write("\xcf\xf0\xe8\xec\xe5\xf0:\r\nA*C"); // Windows-1251, two lines
+    QTRY_COMPARE(memo->toPlainText(), QStringLiteral("Пример:\nA*C"));
+
+    frmTable->N2Click(); // also while the window is hidden
+    peer->write("D");
+    QTRY_COMPARE(memo->toPlainText(), QStringLiteral("D"));
+    QCOMPARE(peer->bytesAvailable(), 0); // nothing is ever answered
+}
+
+void TeacherLinkTest::shouldKeepConnectionAndReconnectAfterServerCloses()
+{
+    QTcpSocket* peer = openConnected();
+    QVERIFY(peer);
+    frmTable->N2Click();
+    frmMain->btnTablClick();
+    QVERIFY(!server_->waitForNewConnection(200)); // the same connection serves on
+    QVERIFY(frmTable->ClientSocket->isConnected());
+
+    peer->close();
+    QTRY_VERIFY(!frmTable->ClientSocket->isConnected());
+    frmTable->ClientSocket->sendResult(QStringLiteral("A"), QStringLiteral("Выражение: A"), 1);
+
+    frmTable->N2Click();
+    frmMain->btnTablClick();
+    QVERIFY(server_->waitForNewConnection(5000));
+    QTcpSocket* again = server_->nextPendingConnection();
+    QTRY_VERIFY(frmTable->ClientSocket->isConnected());
+    frmTable->ClientSocket->sendResult(QStringLiteral("B"), QStringLiteral("Выражение: B"), 0);
+    // The line dropped while offline is not sent later.
+    const QByteArray line = resultLine(QStringLiteral("B"), QStringLiteral("Выражение: B"), 0);
+    QCOMPARE(receive(again, line.size()), line);
+    QCOMPARE(boxes_->count(), 0);
+}
+
+void TeacherLinkTest::shouldStayQuietWithoutServer()
+{
+    const QString port = frmMain->EditPort->text();
+    server_->close(); // nobody listens on that port now
+    QSignalSpy errors(socket(), &QTcpSocket::errorOccurred);
+    frmMain->btnTablClick();
+    QTRY_VERIFY(errors.count() > 0);
+    frmTable->ClientSocket->sendResult(QStringLiteral("A"), QStringLiteral("Выражение: A"), 1);
+    QCOMPARE(boxes_->count(), 0);
+    QVERIFY(frmTable->isVisible() && frmTable->btnA->isEnabled() && !frmTable->btnCL->isEnabled());
+
+    // No name lookup, and no port folded into 16 bits: nothing is attempted.
+    QVERIFY(server_->listen(QHostAddress::LocalHost, port.toUShort()));
+    for (const auto& [address, portText] :
+         {std::pair{QStringLiteral("localhost"), port},
+          std::pair{QStringLiteral("127.0.0.1"), QString::number(65536 + port.toInt())}}) {
+        frmTable->N2Click();
+        frmMain->EditIP->setText(address);
+        frmMain->EditPort->setText(portText);
+        frmMain->btnTablClick();
+        QCOMPARE(socket()->state(), QAbstractSocket::UnconnectedState);
+        QVERIFY(!server_->waitForNewConnection(100));
+    }
+    QCOMPARE(boxes_->count(), 0);
+}
+
+void TeacherLinkTest::shouldStopShowingAtBadPort_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("empty") << ""
+                           << "'' is not a valid integer value.";
+    QTest::addRow("space after") << "49003 "
+                                 << "'49003 ' is not a valid integer value.";
+    QTest::addRow("Cyrillic") << "порт"
+                              << "'порт' is not a valid integer value.";
+}
+
+void TeacherLinkTest::shouldStopShowingAtBadPort()
+{
+    QFETCH(QString, port);
+    frmMain->EditPort->setText(port);
+    frmMain->btnTablClick();
+    QCOMPARE(boxes_->count(), 1);
+    QTEST(boxes_->last().text, "message");
+    QCOMPARE(boxes_->last().caption, QStringLiteral("Veritabula"));
+    QCOMPARE(boxes_->last().icon, common::BoxIcon::Stop);
+    // The window is open with every key as created; nothing was attempted.
+    QVERIFY(frmTable->isVisible() && frmTable->btnCL->isEnabled());
+    QVERIFY(!server_->waitForNewConnection(100));
+
+    // The same at the next showing; field and keypad stay as they were.
+    QTest::mouseClick(frmTable->btnA, Qt::LeftButton);
+    frmTable->N2Click();
+    frmMain->btnTablClick();
+    QCOMPARE(boxes_->count(), 2);
+    QCOMPARE(frmTable->EditIN->text(), QStringLiteral("A"));
+    QVERIFY(!frmTable->btnB->isEnabled() && frmTable->btnDIS->isEnabled());
+}
+
+void TeacherLinkTest::shouldSurviveFlood()
+{
+    QTcpSocket* peer = openConnected();
+    QVERIFY(peer);
+    QByteArray flood(10 * 1024 * 1024, '\0'); // every byte value, zero bytes included
+    for (qsizetype i = 0; i < flood.size(); ++i)
+        flood[i] = static_cast<char>(i * 7 % 256);
+    QElapsedTimer timer;
+    timer.start();
+    peer->write(flood);
+    QTRY_COMPARE_WITH_TIMEOUT(peer->bytesToWrite(), 0, 60000);
+    QVERIFY(frmTable->MemoTeacher->toPlainText().size() <= TfrmTable::teacherTextLimit);
+
+    // Once the flood is read, a short text shows again and the keys answer.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            peer->write("A+B");
+            const QString text = frmTable->MemoTeacher->toPlainText();
+            return text.endsWith(QStringLiteral("A+B")) && text.size() < 100;
+        }(),
+        60000);
+    qInfo("10 MB taken in %lld ms", static_cast<long long>(timer.elapsed()));
+    QTest::mouseClick(frmTable->btnA, Qt::LeftButton);
+    QCOMPARE(frmTable->EditIN->text(), QStringLiteral("A"));
+}
+
+void TeacherLinkTest::shouldCloseLinkAndMainMenuWhenWindowCloses()
+{
+    QTcpSocket* peer = openConnected();
+    QVERIFY(peer);
+    frmTable->ClientSocket->sendResult(QStringLiteral("A"), QStringLiteral("Выражение: A"), 3);
+    frmMain->show(); // to see it close
+    frmTable->close();
+    QVERIFY(!frmMain->isVisible());
+    // The line sent just before still arrives whole, then the connection ends.
+    const QByteArray line = resultLine(QStringLiteral("A"), QStringLiteral("Выражение: A"), 3);
+    QCOMPARE(receive(peer, line.size()), line);
+    QTRY_COMPARE(peer->state(), QAbstractSocket::UnconnectedState);
+}
+
+int main(int argc, char** argv)
+{
+    common::Application app(argc, argv, QStringLiteral("Veritabula"));
+    app.setQuitOnLastWindowClosed(false);
+    TeacherLinkTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_teacherlink.moc"
