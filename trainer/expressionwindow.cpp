@@ -407,7 +407,16 @@ void TfrmTable::btnStartClick()
     if (expression.size() < 2)
         return;
 
-    // Only an expression the truth-table window can build goes on.
+    if (ListBoxLast->findItems(expression, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) {
+        auto* item = new QListWidgetItem(expression, ListBoxLast);
+        item->setSizeHint(QSize(0, 20));
+    }
+    if (!warningShown)
+        common::showMessageBox(warningText, QStringLiteral("Предупреждение"));
+    warningShown = true;
+
+    // The truth-table window reads the field as it stands, so only a text it
+    // can build goes on; the pupil stays here to mend the rest.
     const std::string normalized = NormalizeExpression(common::toCp1251String(EditIN->text()));
     if (const std::optional<ExpressionError> error = CheckExpression(normalized)) {
         common::showMessageBox(QString::fromStdString(error->message) +
@@ -416,14 +425,6 @@ void TfrmTable::btnStartClick()
                                QStringLiteral("Ошибка"));
         return;
     }
-
-    if (ListBoxLast->findItems(expression, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) {
-        auto* item = new QListWidgetItem(expression, ListBoxLast);
-        item->setSizeHint(QSize(0, 20));
-    }
-    if (!warningShown)
-        common::showMessageBox(warningText, QStringLiteral("Предупреждение"));
-    warningShown = true;
 
     if (frmTableCr)
         frmTableCr->show();

@@ -319,32 +319,47 @@ void ExpressionWindowTest::shouldHandOnAndRememberExpressionOnce()
 void ExpressionWindowTest::shouldRefuseExpressionTheEngineRejects_data()
 {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("listed");
     QTest::addColumn<QString>("normalized");
     QTest::addRow("operand missing") << "a*"
+                                     << "A*"
                                      << "A*";
     QTest::addRow("empty pair inside") << "(A)*()B"
+                                       << "(A)*B"
                                        << "(A)*()B";
     QTest::addRow("unclosed group, other spelling") << "a&(b"
+                                                    << "A&(B"
                                                     << "A*(B";
+    QTest::addRow("double negation") << "¬¬A"
+                                     << "¬¬A"
+                                     << "¬¬A";
+    QTest::addRow("surplus closing") << "A*B)"
+                                     << "A*B)"
+                                     << "A*B)";
 }
 
 void ExpressionWindowTest::shouldRefuseExpressionTheEngineRejects()
 {
     QFETCH(QString, typed);
+    QFETCH(QString, listed);
     QFETCH(QString, normalized);
     openKeypad();
     frmTable->EditIN->setText(typed);
     const QString field = frmTable->EditIN->text();
     start();
-    QCOMPARE(boxes_->count(), 1);
+    // The text is remembered and the warning shown as for any other; only
+    // the truth-table window is not built from it.
+    QCOMPARE(boxes_->count(), 2);
+    QCOMPARE(boxes_->boxes.front().caption, QStringLiteral("Предупреждение"));
     QCOMPARE(boxes_->last().caption, QStringLiteral("Ошибка"));
     QCOMPARE(boxes_->last().icon, common::BoxIcon::None);
     QVERIFY2(boxes_->last().text.endsWith(QStringLiteral("\nВыражение: ") + normalized),
              qPrintable(boxes_->last().text));
-    // Nothing else happens: the pupil can mend the text.
+    QVERIFY(frmTable->warningShown);
+    QCOMPARE(frmTable->ListBoxLast->count(), 1);
+    QCOMPARE(frmTable->ListBoxLast->item(0)->text(), listed);
+    // The pupil can mend the text.
     QCOMPARE(frmTable->EditIN->text(), field);
-    QCOMPARE(frmTable->ListBoxLast->count(), 0);
-    QVERIFY(!frmTable->warningShown);
     QVERIFY(frmTable->isVisible() && !frmTableCr->isVisible());
 }
 
@@ -373,14 +388,14 @@ void ExpressionWindowTest::shouldAnswerStartAtOnceForTheLongestText()
     const qint64 elapsed = timer.elapsed();
     qInfo("\"Начать\" answered in %lld ms", static_cast<long long>(elapsed));
     QVERIFY2(elapsed < 100, qPrintable(QString::number(elapsed)));
-    QCOMPARE(boxes_->count(), message.isEmpty() ? 0 : 1);
+    QCOMPARE(boxes_->count(), message.isEmpty() ? 0 : 2);
     if (!message.isEmpty()) {
         // The box names the limit and shows only the start of the expression.
         QVERIFY2(boxes_->last().text.startsWith(message + QStringLiteral("\nВыражение: A+A+")),
                  qPrintable(boxes_->last().text.left(300)));
         QVERIFY(boxes_->last().text.size() < message.size() + 200);
     }
-    QCOMPARE(frmTable->ListBoxLast->count(), 0);
+    QCOMPARE(frmTable->ListBoxLast->count(), message.isEmpty() ? 0 : 1);
     QVERIFY(frmTable->isVisible() && !frmTableCr->isVisible());
 }
 
