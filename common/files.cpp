@@ -9,6 +9,27 @@
 
 namespace common {
 
+namespace {
+
+// What lies under a name that is not a plain file ("... не файл, а папка").
+QString notAFileReason(mode_t mode)
+{
+    QString what;
+    if (S_ISDIR(mode))
+        what = QStringLiteral("папка");
+    else if (S_ISFIFO(mode))
+        what = QStringLiteral("именованный канал");
+    else if (S_ISSOCK(mode))
+        what = QStringLiteral("сокет");
+    else if (S_ISCHR(mode) || S_ISBLK(mode))
+        what = QStringLiteral("устройство");
+    else
+        return QStringLiteral("под этим именем в папке лежит не обычный файл");
+    return QStringLiteral("под этим именем в папке лежит не файл, а %1").arg(what);
+}
+
+} // namespace
+
 QString fileErrorReason(int error, FileAccess access)
 {
     const bool reading = access == FileAccess::Read;
@@ -53,22 +74,6 @@ QString fileErrorReason(int error, FileAccess access)
     }
 }
 
-QString notAFileReason(mode_t mode)
-{
-    QString what;
-    if (S_ISDIR(mode))
-        what = QStringLiteral("папка");
-    else if (S_ISFIFO(mode))
-        what = QStringLiteral("именованный канал");
-    else if (S_ISSOCK(mode))
-        what = QStringLiteral("сокет");
-    else if (S_ISCHR(mode) || S_ISBLK(mode))
-        what = QStringLiteral("устройство");
-    else
-        return QStringLiteral("под этим именем в папке лежит не обычный файл");
-    return QStringLiteral("под этим именем в папке лежит не файл, а %1").arg(what);
-}
-
 QString tooLargeReason(qint64 limit)
 {
     constexpr qint64 mebibyte = 1024 * 1024;
@@ -86,45 +91,64 @@ qint64 readSome(int fd, char* buffer, qint64 size)
     }
 }
 
-RegularFile::RegularFile(const QString& path)
+OpenedFile openPlainFile(const QString& path, int flags, FileAccess access)
 {
+    OpenedFile file;
     const QByteArray name = QFile::encodeName(path);
     struct stat info
     {
     };
-    if (::stat(name.constData(), &info) != 0) {
+    if (::stat(name.constData(), &info) == 0) {
+        if (!S_ISREG(info.st_mode)) {
+            file.reason = notAFileReason(info.st_mode);
+            return file;
+        }
+    } else {
         const int error = errno;
+        file.absent = error == ENOENT;
+        if (!file.absent || !(flags & O_CREAT)) {
+            file.reason = fileErrorReason(error, access);
+            return file;
+        }
+    }
+    // Without waiting, in case the name was replaced since the look above.
+    const int fd = ::open(name.constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        file.reason = fileErrorReason(errno, access);
+        return file;
+    }
+    if (::fstat(fd, &info) != 0) {
+        file.reason = fileErrorReason(errno, access);
+        ::close(fd);
+        return file;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        file.reason = notAFileReason(info.st_mode);
+        ::close(fd);
+        return file;
+    }
+    file.fd = fd;
+    file.size = static_cast<qint64>(info.st_size);
+    return file;
+}
+
+RegularFile::RegularFile(const QString& path)
+{
+    const OpenedFile file = openPlainFile(path, O_RDONLY, FileAccess::Read);
+    if (file.fd < 0) {
         struct stat link
         {
         };
-        if (error == ENOENT && ::lstat(name.constData(), &link) != 0)
+        if (file.absent && ::lstat(QFile::encodeName(path).constData(), &link) != 0)
             status_ = Status::Missing;
-        else if (error == ENOENT)
+        else if (file.absent)
             reason_ = QStringLiteral("ссылка ведёт к файлу, которого нет");
         else
-            reason_ = fileErrorReason(error, FileAccess::Read);
+            reason_ = file.reason;
         return;
     }
-    // Opening a named pipe for reading waits for a writer, and opening a
-    // device may do anything: only a plain file is opened at all.
-    if (!S_ISREG(info.st_mode)) {
-        reason_ = notAFileReason(info.st_mode);
-        return;
-    }
-    // Without waiting, in case the name was replaced since the look above.
-    fd_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd_ < 0) {
-        reason_ = fileErrorReason(errno, FileAccess::Read);
-        return;
-    }
-    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
-        reason_ = S_ISREG(info.st_mode) ? fileErrorReason(errno, FileAccess::Read)
-                                        : notAFileReason(info.st_mode);
-        ::close(fd_);
-        fd_ = -1;
-        return;
-    }
-    size_ = static_cast<qint64>(info.st_size);
+    fd_ = file.fd;
+    size_ = file.size;
     status_ = Status::Open;
 }
 

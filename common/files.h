@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <sys/types.h>
-
 namespace common {
 
 enum class FileAccess { Read, Write };
@@ -14,13 +12,30 @@ enum class FileAccess { Read, Write };
 // прочитать файл" or "не удалось записать файл".
 QString fileErrorReason(int error, FileAccess access);
 
-// What lies under a name that is not a plain file ("... не файл, а папка").
-QString notAFileReason(mode_t mode);
+// A plain file opened by openPlainFile, or why it was not.
+struct OpenedFile
+{
+    // The open file, for the caller to close; -1 when it was not opened.
+    int fd = -1;
+    // Its size when it was opened.
+    qint64 size = 0;
+    // Nothing was under the name when it was looked at before opening; with
+    // O_CREAT the file opened is a new one.
+    bool absent = false;
+    // Why it was not opened, in Russian.
+    QString reason;
+};
 
-// A plain file opened for reading. A folder, named pipe, socket or device
-// under the name is refused without being opened for reading, so nothing here
-// ever waits for another program. A name that exists but leads nowhere (a
-// dangling link, links in a loop) is unreadable, not missing.
+// Opens the plain file under `path` with open(2)'s `flags`. Opening a named
+// pipe waits for the other end, and opening a device may do anything: a
+// folder, named pipe, socket or device under the name is refused without
+// being opened, so nothing here ever waits for another program. A name with
+// nothing under it is opened only with O_CREAT.
+OpenedFile openPlainFile(const QString& path, int flags, FileAccess access);
+
+// A plain file opened for reading, as openPlainFile opens it. A name that
+// exists but leads nowhere (a dangling link, links in a loop) is unreadable,
+// not missing.
 class RegularFile
 {
 public:

@@ -25,8 +25,8 @@ Form3::Form3()
                        "Зорбо Ветлугин и Лирра Ожогина. Руководитель - учитель информатики "
                        "Фелициан Аркадьевич Брусничкин."),
         120, 120, 10215, 1095, 13.5, true);
-    Picture1 = makePictureBox(this, "Picture1", 120, 1320, 3255, 2775);
-    Picture2 = makePictureBox(this, "Picture2", 6480, 1320, 2295, 2775);
+    Picture1 = makePictureBox(this, "Picture1", 120, 1320, LeftPortraitWidth, PortraitHeight);
+    Picture2 = makePictureBox(this, "Picture2", 6480, 1320, RightPortraitWidth, PortraitHeight);
     Label2 = makeFormLabel(
         this, "Label2",
         QStringLiteral("Литература: 1. Кварцев В. К. Информатика. Учебник для 8 класса. "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "units.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -21,10 +23,13 @@ inline QColor letterOrange()
 
 constexpr int CodeTableWidth = 258;
 constexpr int CodeTableHeight = 818;
+// The quiz window's image of the code table, in twips.
+constexpr int CodeTableImageWidth = 2895;
+constexpr int CodeTableImageHeight = 8055;
 // The code table as the quiz window shows it: stretched, smoothly, to its
-// image of 2895 x 8055 twips at one device pixel per pixel.
-constexpr int CodeTableShownWidth = 193;
-constexpr int CodeTableShownHeight = 537;
+// image at one device pixel per pixel.
+constexpr int CodeTableShownWidth = common::twips(CodeTableImageWidth);
+constexpr int CodeTableShownHeight = common::twips(CodeTableImageHeight);
 constexpr int CodeTableColumns = 3;
 constexpr int CodeTableRows = 11;
 

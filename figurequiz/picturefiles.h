@@ -23,9 +23,13 @@ inline constexpr std::array RoundWords{
 };
 inline constexpr const char16_t* EndWord = u"всё";
 
-// The portraits of the authors' window, left and right.
+// The portraits of the authors' window, left and right, and the sizes of
+// their boxes there in twips; each portrait is drawn at its box's size.
 inline constexpr const char16_t* LeftPortrait = u"zorbo.jpg";
 inline constexpr const char16_t* RightPortrait = u"lirra.jpg";
+constexpr int LeftPortraitWidth = 3255;
+constexpr int RightPortraitWidth = 2295;
+constexpr int PortraitHeight = 2775;
 
 // The picture file of one figure ("б.bmp") and of a word in figures ("мышь.bmp").
 QString fileOfLetter(QChar letter);

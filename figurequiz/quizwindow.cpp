@@ -94,7 +94,7 @@ Form1::Form1()
     resize(common::twips(11370), common::twips(8370));
     common::setGroundColour(this, common::LightOrange);
 
-    Image1 = makeImage(this, "Image1", 240, 120, 2895, 8055);
+    Image1 = makeImage(this, "Image1", 240, 120, CodeTableImageWidth, CodeTableImageHeight);
     Image1->setPixmap(codeTable(Image1));
 
     Label1 = makeFormLabel(this, "Label1", QStringLiteral("Расшифруйте слова, пользуясь таблицей:"),

@@ -6,8 +6,8 @@ namespace figurinex {
 
 namespace {
 
-// The number as the form run-time wrote it: a blank in front of a number
-// that is not negative.
+// The number as the count line has always shown it: a blank, where a minus
+// sign would stand, in front of a number that is not negative.
 QString numberText(int value)
 {
     return value >= 0 ? QLatin1Char(' ') + QString::number(value) : QString::number(value);

@@ -307,15 +307,6 @@ QString flagToolTip(int n)
     return QString::fromUtf16(flagEntry(n).toolTip);
 }
 
-int flagNumberOfLetter(QChar letter)
-{
-    const QString upper = QString(letter).toUpper();
-    for (int n = 1; n <= FlagCount; ++n)
-        if (flagLetter(n) == upper)
-            return n;
-    return 0;
-}
-
 QSize flagPictureSize(int n)
 {
     return n == YoFlag ? QSize(92, 41) : QSize(160, 120);

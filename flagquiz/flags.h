@@ -62,9 +62,6 @@ const FlagEntry& flagEntry(int n);
 QString flagLetter(int n);
 QString flagToolTip(int n);
 
-// Place of a lower- or upper-case letter in the alphabet, 0 for none.
-int flagNumberOfLetter(QChar letter);
-
 // 160 by 120, except Ё: 92 by 41.
 QSize flagPictureSize(int n);
 

@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace korventa {
@@ -19,13 +18,6 @@ bool fail(QString* reason, int error)
 {
     if (reason)
         *reason = common::fileErrorReason(error, common::FileAccess::Write);
-    return false;
-}
-
-bool failNotAFile(QString* reason, mode_t mode)
-{
-    if (reason)
-        *reason = common::notAFileReason(mode);
     return false;
 }
 
@@ -63,39 +55,15 @@ QByteArray forumRecord(const QString& text)
 bool appendForumRecord(const QString& path, const QString& text, QString* reason)
 {
     const QByteArray record = forumRecord(text);
-    const QByteArray name = QFile::encodeName(path);
-
-    // Opening a named pipe for writing waits for a reader, and opening a
-    // device may do anything: only a plain file, or none yet, is opened.
-    struct stat found
-    {
-    };
-    bool created = false;
-    if (::stat(name.constData(), &found) == 0) {
-        if (!S_ISREG(found.st_mode))
-            return failNotAFile(reason, found.st_mode);
-    } else if (errno == ENOENT) {
-        created = true;
-    } else {
-        return fail(reason, errno);
+    // Appended to a plain file, or to a new one: nothing else is opened.
+    const common::OpenedFile file =
+        common::openPlainFile(path, O_WRONLY | O_APPEND | O_CREAT, common::FileAccess::Write);
+    if (file.fd < 0) {
+        if (reason)
+            *reason = file.reason;
+        return false;
     }
-    // Without waiting, in case the name was replaced since the look above.
-    const int fd =
-        ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return fail(reason, errno);
-    struct stat before
-    {
-    };
-    if (::fstat(fd, &before) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return fail(reason, error);
-    }
-    if (!S_ISREG(before.st_mode)) {
-        ::close(fd);
-        return failNotAFile(reason, before.st_mode);
-    }
+    const int fd = file.fd;
 
     qsizetype written = 0;
     int error = 0;
@@ -116,12 +84,12 @@ bool appendForumRecord(const QString& path, const QString& text, QString* reason
     }
     if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
         error = errno;
-    if (error == 0 && created)
+    if (error == 0 && file.absent)
         error = syncFolderOf(path);
     // A record that did not go in whole is taken out again, so that every
     // earlier record stays readable and the file never ends in half a record.
     if (error != 0 && written > 0) {
-        if (::ftruncate(fd, before.st_size) != 0) {
+        if (::ftruncate(fd, file.size) != 0) {
             // Nothing more can be done here; the reason below still tells the pupil.
         }
     }

@@ -30,12 +30,13 @@ namespace korventa {
 
 namespace {
 
-const QString VariantICaption = QStringLiteral("Вариант I >>>");
-const QString VariantIICaption = QStringLiteral("Вариант II >>>");
+// The caption of Test 1's step buttons tells its variant.
+constexpr const char16_t* VariantICaption = u"Вариант I >>>";
+constexpr const char16_t* VariantIICaption = u"Вариант II >>>";
 
 QString caption(Test1Variant variant)
 {
-    return variant == Test1Variant::First ? VariantICaption : VariantIICaption;
+    return QString::fromUtf16(variant == Test1Variant::First ? VariantICaption : VariantIICaption);
 }
 
 QFont sansSerif(double points, bool underline = false)
@@ -52,9 +53,12 @@ template <typename Window> void showWindow(std::unique_ptr<Window>& window, Form
     common::showInFront(window.get());
 }
 
-// The buttons of Test 2's steps, word 1 to 5; Command11 is "Удалить". Test 1's
-// step k is Command k.
+// The buttons of the bottom row by their use. Test 1's step k is Command k.
+constexpr int Test1ScoreButton = 6;
+// Test 2's steps, word 1 to 5.
 constexpr int Test2StepButton[WordsPerTest] = {7, 8, 9, 10, 12};
+constexpr int EmptySlotsButton = 11;
+constexpr int Test2ScoreButton = 13;
 
 } // namespace
 
@@ -147,12 +151,10 @@ void Form1::buildControls()
         const char16_t* caption;
     };
     const ButtonPlace places[CommandCount] = {
-        {4320, 1335, u"Вариант I >>>"}, {4320, 1335, u"Вариант I >>>"},
-        {4320, 1335, u"Вариант I >>>"}, {4320, 1335, u"Вариант I >>>"},
-        {4320, 1335, u"Вариант I >>>"}, {240, 11295, u"Результат"},
-        {5640, 1215, u"Дальше"},        {5640, 1215, u"Дальше"},
-        {5640, 1215, u"Дальше"},        {5640, 1215, u"Дальше"},
-        {4320, 1335, u"Удалить"},       {5640, 1215, u"Дальше"},
+        {4320, 1335, VariantICaption}, {4320, 1335, VariantICaption}, {4320, 1335, VariantICaption},
+        {4320, 1335, VariantICaption}, {4320, 1335, VariantICaption}, {240, 11295, u"Результат"},
+        {5640, 1215, u"Дальше"},       {5640, 1215, u"Дальше"},       {5640, 1215, u"Дальше"},
+        {5640, 1215, u"Дальше"},       {4320, 1335, u"Удалить"},      {5640, 1215, u"Дальше"},
         {120, 11295, u"Результат"},
     };
     void (Form1::*handlers[CommandCount])() = {
@@ -167,7 +169,7 @@ void Form1::buildControls()
         auto* button = new QPushButton(QString::fromUtf16(place.caption), client);
         button->setObjectName(QStringLiteral("Command%1").arg(n));
         button->setGeometry(twipsRect(place.left, 6240, place.width, 495));
-        if (n == 6 || n == 13)
+        if (n == Test1ScoreButton || n == Test2ScoreButton)
             button->setFont(sansSerif(13.5, true));
         button->hide();
         connect(button, &QPushButton::clicked, this, handlers[n - 1]);
@@ -357,8 +359,9 @@ void Form1::showTest1Word(Test1Variant variant, int k)
 
 void Form1::test1Step(int k)
 {
-    const Test1Variant variant =
-        Command[k]->text() == VariantICaption ? Test1Variant::First : Test1Variant::Second;
+    const Test1Variant variant = Command[k]->text() == caption(Test1Variant::First)
+                                     ? Test1Variant::First
+                                     : Test1Variant::Second;
     const QString word = QString::fromUtf16(test1Word(variant, k).word);
     if (isRightTypedAnswer(Text1->text(), word)) {
         common::showMessageBox(QStringLiteral("Правильно!"), QStringLiteral("Ответ"),
@@ -382,25 +385,25 @@ void Form1::test1Step(int k)
         Text1->clear();
     Text1->hide();
     Command[k]->hide();
-    Command[6]->show();
+    Command[Test1ScoreButton]->show();
 }
 
 void Form1::mmu3_Click()
 {
     Correct = 0;
     Label34->show();
-    Command[13]->hide();
+    Command[Test2ScoreButton]->hide();
     common::showMessageBox(QStringLiteral("Нажимайте на флажки для зашифровки слова флажками"),
                            QStringLiteral("Подсказка"), common::BoxIcon::Question);
-    Command[7]->show();
-    for (int n : {8, 9, 10, 12})
-        Command[n]->hide();
+    Command[Test2StepButton[0]]->show();
+    for (int step = 2; step <= WordsPerTest; ++step)
+        Command[Test2StepButton[step - 1]]->hide();
     Text1->hide();
-    for (int n = 1; n <= 6; ++n)
+    for (int n = 1; n <= Test1ScoreButton; ++n)
         Command[n]->hide();
     for (ImageControl* slot : Image)
         slot->show();
-    Command[11]->show();
+    Command[EmptySlotsButton]->show();
     emptySlots();
     Label34->setText(QString::fromUtf16(test2Word(1).word));
 }
@@ -418,12 +421,12 @@ void Form1::test2Step(int step)
         Label34->setText(QString::fromUtf16(test2Word(step + 1).word));
         Command[Test2StepButton[step]]->show();
     } else {
-        Command[13]->show();
+        Command[Test2ScoreButton]->show();
     }
     emptySlots();
     if (step == WordsPerTest) {
         Label34->hide();
-        Command[11]->hide();
+        Command[EmptySlotsButton]->hide();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "mainwindow.h"
 #include "pictures.h"
+#include "pictures/theorypage.h"
 #include "program.h"
 #include "windowframe.h"
 
@@ -67,7 +68,7 @@ void TfrmTeor::FormCreate()
 
 void TfrmTeor::fitPage()
 {
-    page_->resize(8 + std::max(600, Image1->width()), PageHeight);
+    page_->resize(8 + std::max(TheoryPageWidth, Image1->width()), TheoryPageHeight);
 }
 
 void TfrmTeor::showEvent(QShowEvent* event)

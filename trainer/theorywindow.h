@@ -15,8 +15,6 @@ namespace veritabula {
 class TfrmTeor : public QMainWindow
 {
 public:
-    static constexpr int PageHeight = 2434;
-
     TfrmTeor();
 
     QMenuBar* MainMenu1 = nullptr;

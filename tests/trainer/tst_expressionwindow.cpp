@@ -401,6 +401,8 @@ void ExpressionWindowTest::shouldAnswerStartAtOnceForTheLongestText()
 
 void ExpressionWindowTest::shouldDrawTheWindow()
 {
+    if (qEnvironmentVariableIsEmpty("SCREENSHOT_DIR"))
+        QSKIP("SCREENSHOT_DIR is not set");
     openKeypad();
     keys(QStringLiteral("¬ ( A + B ) * C"));
     frmTable->ListBoxLast->addItems({QStringLiteral("A*B"), QStringLiteral("(A+B)=>C")});

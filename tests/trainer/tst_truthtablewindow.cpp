@@ -27,9 +27,9 @@ using namespace veritabula;
 
 namespace {
 
-// An answer as the Parts give it: the captions of the columns, the last one
-// "F", and the rows of 0 and 1, the first all zeros, the first variable the
-// highest bit.
+// The expected answer to an exercise: the captions of the columns, the last
+// one "F", and the rows of 0 and 1, the first all zeros, the first variable
+// the highest bit.
 struct Answer
 {
     QStringList captions;

@@ -6,6 +6,7 @@
 // stored as the bare pixels of a 32-bit picture (QImage::Format_RGB32).
 #include "cipherpictures.h"
 #include "picturefiles.h"
+#include "units.h"
 
 #include <QDir>
 #include <QFile>
@@ -194,10 +195,14 @@ int main(int argc, char** argv)
                       QColor(50, 90, 170),
                       true,
                       false};
-    // Each portrait has the size of its box in the authors window.
-    write(drawPortrait(217, 185, zorbo),
+    // Each portrait is drawn at the size of its box in the authors' window.
+    auto portrait = [](int boxWidth, const Looks& looks) {
+        return drawPortrait(common::twips(boxWidth), common::twips(figurinex::PortraitHeight),
+                            looks);
+    };
+    write(portrait(figurinex::LeftPortraitWidth, zorbo),
           folder.filePath(QString::fromUtf16(figurinex::LeftPortrait)), "JPG");
-    write(drawPortrait(153, 185, lirra),
+    write(portrait(figurinex::RightPortraitWidth, lirra),
           folder.filePath(QString::fromUtf16(figurinex::RightPortrait)), "JPG");
     return ok ? 0 : 1;
 }

@@ -2,6 +2,8 @@
 //   veritabula_pictures <output folder> <theory page source (HTML)> [png folder]
 // With a third argument it also writes PNG copies there, for looking at.
 
+#include "theorypage.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -22,7 +24,7 @@
 namespace {
 
 constexpr QSize MenuSize(637, 991);
-constexpr QSize TheorySize(600, 2434);
+constexpr QSize TheorySize(veritabula::TheoryPageWidth, veritabula::TheoryPageHeight);
 constexpr QSize AuthorsSize(1512, 1072);
 
 QFont dejaVu(const QString& family, int pixelSize, bool bold = false)
