@@ -12,6 +12,10 @@
 
 namespace {
 
+// A refused expression shows an empty grid, which times nothing worth
+// knowing, so the program must not pass for a good run.
+bool refused = false;
+
 // Each showing follows one of another expression, as after "Назад", so the
 // grid really changes size every time.
 void showStep(benchmark::State& state, const char* expression)
@@ -26,7 +30,11 @@ void showStep(benchmark::State& state, const char* expression)
         veritabula::frmTable->EditIN->setText(shown);
         state.ResumeTiming();
         veritabula::frmTableCr->FormShow();
-        benchmark::DoNotOptimize(veritabula::AnswerRowCount);
+        if (veritabula::AnswerRowCount < 3) {
+            state.SkipWithError("the expression is refused");
+            refused = true;
+            break;
+        }
     }
     state.counters["rows"] = veritabula::AnswerRowCount;
     state.counters["columns"] = veritabula::AnswerColCount - 1;
@@ -50,5 +58,5 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     veritabula::destroyWindows();
-    return 0;
+    return refused ? 1 : 0;
 }

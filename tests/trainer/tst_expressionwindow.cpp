@@ -369,8 +369,8 @@ void ExpressionWindowTest::shouldAnswerStartAtOnceForTheLongestText_data()
     QTest::addColumn<QString>("message"); // empty: refused without a box
     const int half = 32767 / 2;           // the entry field holds 32767 characters
     QTest::addRow("a sum") << QStringLiteral("A") + QStringLiteral("+A").repeated(half)
-                           << "В позиции 62 лишняя операция «+»: в выражении может быть не "
-                              "больше 30 операций, иначе таблица выйдет слишком большой.";
+                           << "В позиции 514 лишняя операция «+»: в выражении может быть не "
+                              "больше 256 знаков операций.";
     QTest::addRow("nested empty pairs")
         << QStringLiteral("(").repeated(half) + QStringLiteral(")").repeated(half) << "";
 }

@@ -143,11 +143,10 @@ private:
     // token: the operation as the pupil sees it, in UTF-8.
     std::optional<ExpressionError> countOperation(std::size_t i, const std::string& token)
     {
-        if (++operations_ <= MaxOperations)
+        if (++operatorSigns_ <= MaxOperatorSigns)
             return std::nullopt;
         return fail(i, "лишняя операция " + quoted(token) + ": в выражении может быть не больше " +
-                           std::to_string(MaxOperations) +
-                           " операций, иначе таблица выйдет слишком большой.");
+                           std::to_string(MaxOperatorSigns) + " знаков операций.");
     }
 
     std::optional<ExpressionError> operand(std::size_t& i)
@@ -231,14 +230,35 @@ private:
     std::size_t lastGroupOpen_ = static_cast<std::size_t>(-1);
     bool seen_[26] = {};
     int variables_ = 0;
-    int operations_ = 0;
+    int operatorSigns_ = 0;
 };
 
 } // namespace
 
 std::optional<ExpressionError> CheckExpression(const std::string& canonical)
 {
-    return Checker(canonical).run();
+    strarray captions;
+    strarray2d operations;
+    return CheckExpression(canonical, captions, operations);
+}
+
+std::optional<ExpressionError> CheckExpression(const std::string& canonical, strarray& captions,
+                                               strarray2d& operations)
+{
+    captions.clear();
+    operations.clear();
+    if (std::optional<ExpressionError> error = Checker(canonical).run())
+        return error;
+    // Only a text of few operator signs gets here, so parsing it is cheap.
+    ParseExpression(canonical, captions, operations);
+    RemoveDuplicateOperations(captions, operations);
+    const int columns = captions.empty() ? 0 : static_cast<int>(captions.size()) - 1;
+    if (columns <= MaxOperations)
+        return std::nullopt;
+    // A whole table is too big; no one place in the text is to blame.
+    return ExpressionError{1, "Таблица выйдет слишком большой: столбцов операций в ней будет " +
+                                  std::to_string(columns) + ", а их может быть не больше " +
+                                  std::to_string(MaxOperations) + "."};
 }
 
 } // namespace veritabula

@@ -253,9 +253,11 @@ int ExerciseAnswer::rowCount() const
 
 std::optional<ExerciseAnswer> BuildExerciseAnswer(const std::string& normalised)
 {
-    if (CheckExpression(normalised))
+    Solution solution;
+    if (CheckExpression(normalised, solution.captions, solution.operations))
         return std::nullopt;
-    Solution solution = SolveExpression(normalised);
+    BuildTruthTable(normalised, solution.captions, solution.operations, solution.columns,
+                    solution.truthTable);
     // A text the check passes has a variable, so at least one column of two rows.
     if (solution.truthTable.size() < 2 || solution.truthTable[1].size() < 2 ||
         solution.columns.size() < solution.truthTable.size())

@@ -25,11 +25,15 @@ void RemoveDuplicateOperations(strarray& captions, strarray2d& operations);
 void BuildTruthTable(const std::string& expression, const strarray& captions,
                      const strarray2d& operations, strarray& columns, table& truthTable);
 
-// The most the check lets through. Each operation is a column of the grid the
-// pupil fills in; together with the ten variables this keeps the grid one a
-// pupil can fill.
+// The most the check lets through. MaxOperations counts distinct operations,
+// repeats removed: the operation columns of the grid the pupil fills in, which
+// together with the ten variables keep the grid one a pupil can fill.
+// MaxOperatorSigns counts every operator sign of the text, repeats included; it
+// is well above anything a pupil keys and only keeps a long text from reaching
+// the parser, whose work grows with the square of the text.
 constexpr int MaxVariables = 10;
-constexpr int MaxOperations = 30;
+constexpr int MaxOperations = 50;
+constexpr int MaxOperatorSigns = 256;
 
 struct ExpressionError
 {
@@ -37,6 +41,10 @@ struct ExpressionError
     std::string message; // Russian, UTF-8
 };
 std::optional<ExpressionError> CheckExpression(const std::string& canonical);
+// The same check; for a text it accepts, captions and operations are left
+// holding its operations with repeats removed, as SolveExpression finds them.
+std::optional<ExpressionError> CheckExpression(const std::string& canonical, strarray& captions,
+                                               strarray2d& operations);
 
 // A text worked out by the steps after the check: its operations, repeats
 // removed, and the truth table over the column list (the variables in order of

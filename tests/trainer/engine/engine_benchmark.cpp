@@ -2,11 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 namespace {
 
-// Ten variables, forty-odd operations: about as much as a pupil will ever key.
+// Ten variables, forty operations: about as much as a pupil will ever key.
 const std::string TenVariables =
     "(A*\xAC"
     "B+C<>D)=>(E<->F*\xAC(G+H))+\xAC(I*J=>A)<>(B*C+D*E)<->(F=>G)*(H<>I+J)"
@@ -16,24 +17,24 @@ const std::string TenVariables =
     "C+(D<->E=>F)*(G+\xAC"
     "H*I)<>J=>(A+B)*(C+D)";
 
+// A refused expression times nothing, so the program must not pass for a
+// good run.
+bool refused = false;
+
+// What the truth-table window does with the pupil's text.
 void runEngine(benchmark::State& state, const std::string& text)
 {
     for (auto _ : state) {
-        const std::string canonical = veritabula::NormalizeExpression(text);
-        if (veritabula::CheckExpression(canonical)) {
+        const std::optional<veritabula::ExerciseAnswer> answer =
+            veritabula::BuildExerciseAnswer(veritabula::NormalizeExpression(text));
+        if (!answer) {
             state.SkipWithError("the expression is refused");
+            refused = true;
             break;
         }
-        veritabula::strarray captions;
-        veritabula::strarray2d operations;
-        veritabula::ParseExpression(canonical, captions, operations);
-        veritabula::RemoveDuplicateOperations(captions, operations);
-        veritabula::strarray columns;
-        veritabula::table truthTable;
-        veritabula::BuildTruthTable(canonical, captions, operations, columns, truthTable);
-        benchmark::DoNotOptimize(truthTable.data());
-        state.counters["columns"] = double(columns.size() - 1);
-        state.counters["rows"] = double(truthTable.back().size() - 1);
+        benchmark::DoNotOptimize(answer->truthTable.data());
+        state.counters["columns"] = answer->columnCount();
+        state.counters["rows"] = answer->rowCount();
     }
 }
 
@@ -52,4 +53,12 @@ void BM_FourVariables(benchmark::State& state)
 BENCHMARK(BM_TenVariables)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FourVariables)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return refused ? 1 : 0;
+}

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 // Works out a text the checker accepted and returns what is wrong with the
 // result, or an empty string when all is well: every operand is a variable or
@@ -73,31 +75,41 @@ inline std::string engineFault(const std::string& text, bool everyCaption)
     }
 
     const std::size_t rows = std::size_t{1} << n;
-    auto letters = [&](std::size_t r) {
-        uint32_t bits = 0;
-        for (std::size_t i = 1; i <= n; ++i) {
-            if (((r - 1) >> (n - i)) & 1U)
-                bits |= 1U << (columns[i][0] - 'A');
-        }
-        return bits;
-    };
     for (std::size_t c = 1; c < columns.size(); ++c) {
         if (truthTable[c].size() != rows + 1 || truthTable[c][0] != 0)
             return "column " + std::to_string(c) + " has the wrong shape";
     }
-    for (std::size_t r = 1; r <= rows; ++r) {
-        if (truthTable.back()[r] != (whole->value(letters(r)) ? 1 : 0))
-            return "the last column is wrong in row " + std::to_string(r);
-    }
+    std::vector<std::optional<reference::Expression>> parts;
     if (everyCaption) {
         for (std::size_t c = n + 1; c < columns.size(); ++c) {
-            const auto part = reference::Expression::parse(columns[c]);
-            if (!part)
+            parts.push_back(reference::Expression::parse(columns[c]));
+            if (!parts.back())
                 return "caption " + columns[c] + " is not an expression";
-            for (std::size_t r = 1; r <= rows; ++r) {
-                if (truthTable[c][r] != (part->value(letters(r)) ? 1 : 0))
-                    return "column " + columns[c] + " is wrong in row " + std::to_string(r);
+        }
+    }
+    // 64 rows at a time: bit b stands for row first + b.
+    for (std::size_t first = 1; first <= rows; first += 64) {
+        const std::size_t count = std::min<std::size_t>(64, rows - first + 1);
+        uint64_t letters[26] = {};
+        for (std::size_t b = 0; b < count; ++b) {
+            for (std::size_t i = 1; i <= n; ++i) {
+                if (((first + b - 1) >> (n - i)) & 1U)
+                    letters[columns[i][0] - 'A'] |= uint64_t{1} << b;
             }
+        }
+        auto wrongRow = [&](std::size_t c, uint64_t expected) {
+            for (std::size_t b = 0; b < count; ++b) {
+                if (truthTable[c][first + b] != int32_t((expected >> b) & 1U))
+                    return first + b;
+            }
+            return std::size_t{0};
+        };
+        if (const std::size_t r = wrongRow(columns.size() - 1, whole->values(letters)))
+            return "the last column is wrong in row " + std::to_string(r);
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            const std::size_t c = n + 1 + p;
+            if (const std::size_t r = wrongRow(c, parts[p]->values(letters)))
+                return "column " + columns[c] + " is wrong in row " + std::to_string(r);
         }
     }
     return std::string();

@@ -1,75 +1,108 @@
 #pragma once
 
+#include "engine.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 // A second, deliberately plain reading of canonical expressions, kept apart
 // from the engine: recursive descent over the grammar the checker accepts,
 // with "¬" above "*" above "+" and "<>" above "=>" and "<->", left to right.
+// Only the bounds are the engine's own.
 namespace reference {
 
 class Expression
 {
 public:
-    static constexpr int MaxVariables = 10;
-    static constexpr int MaxOperations = 30;
-
     // Nothing for a text the trainer must refuse.
     static std::optional<Expression> parse(const std::string& text)
     {
-        Expression expression;
-        Reader reader{text, expression.nodes_};
-        const int root = reader.level(3);
-        if (!reader.ok || root < 0 || reader.i != text.size())
-            return std::nullopt;
-        bool seen[26] = {};
-        int count = 0;
-        int operations = 0;
-        for (const Node& node : expression.nodes_) {
-            if (node.kind != Kind::Variable)
-                ++operations;
-            else if (!seen[node.letter]) {
-                seen[node.letter] = true;
-                ++count;
-            }
-        }
-        if (count > MaxVariables || operations > MaxOperations)
+        std::optional<Expression> expression = read(text);
+        if (!expression || expression->variables() > veritabula::MaxVariables ||
+            expression->operatorSigns() > veritabula::MaxOperatorSigns ||
+            int(expression->captions().size()) > veritabula::MaxOperations)
             return std::nullopt;
         return expression;
     }
 
-    // Bit k of letters is the value of the letter 'A' + k.
-    bool value(uint32_t letters) const
+    // Nothing for a text outside the grammar, whatever its size.
+    static std::optional<Expression> read(const std::string& text)
     {
-        std::vector<bool> values(nodes_.size());
+        Expression expression;
+        expression.text_ = text;
+        Reader reader{text, expression.nodes_};
+        const int root = reader.level(3);
+        if (!reader.ok || root < 0 || reader.i != text.size())
+            return std::nullopt;
+        return expression;
+    }
+
+    int variables() const
+    {
+        bool seen[26] = {};
+        int count = 0;
+        for (const Node& node : nodes_) {
+            if (node.kind == Kind::Variable && !seen[node.letter]) {
+                seen[node.letter] = true;
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    int operatorSigns() const
+    {
+        int signs = 0;
+        for (const Node& node : nodes_)
+            signs += node.kind != Kind::Variable;
+        return signs;
+    }
+
+    // The distinct texts of the operations: a column each in the table.
+    std::set<std::string> captions() const
+    {
+        std::set<std::string> distinct;
+        for (const Node& node : nodes_) {
+            if (node.kind != Kind::Variable)
+                distinct.insert(text_.substr(node.start, node.end - node.start));
+        }
+        return distinct;
+    }
+
+    // The values in 64 rows at once: bit b of letters[k] is the value of the
+    // letter 'A' + k in row b, and bit b of the result the expression's.
+    uint64_t values(const uint64_t (&letters)[26]) const
+    {
+        std::vector<uint64_t> values(nodes_.size());
         for (std::size_t i = 0; i < nodes_.size(); ++i) {
             const Node& node = nodes_[i];
-            const bool l = node.left >= 0 && values[static_cast<std::size_t>(node.left)];
-            const bool r = node.right >= 0 && values[static_cast<std::size_t>(node.right)];
+            const uint64_t l = node.left >= 0 ? values[static_cast<std::size_t>(node.left)] : 0;
+            const uint64_t r = node.right >= 0 ? values[static_cast<std::size_t>(node.right)] : 0;
             switch (node.kind) {
             case Kind::Variable:
-                values[i] = (letters >> node.letter) & 1U;
+                values[i] = letters[node.letter];
                 break;
             case Kind::Not:
-                values[i] = !r;
+                values[i] = ~r;
                 break;
             case Kind::And:
-                values[i] = l && r;
+                values[i] = l & r;
                 break;
             case Kind::Or:
-                values[i] = l || r;
+                values[i] = l | r;
                 break;
             case Kind::Xor:
-                values[i] = l != r;
+                values[i] = l ^ r;
                 break;
             case Kind::Implies:
-                values[i] = !l || r;
+                values[i] = ~l | r;
                 break;
             case Kind::Equivalent:
-                values[i] = l == r;
+                values[i] = ~(l ^ r);
                 break;
             }
         }
@@ -80,12 +113,16 @@ private:
     enum class Kind { Variable, Not, And, Or, Xor, Implies, Equivalent };
 
     // Children always come before their parent, so the last node is the root.
+    // start and end span the node's text without its own outer pair of
+    // parentheses; an operand's brackets lie inside its parent's span.
     struct Node
     {
         Kind kind;
         int letter;
         int left;
         int right;
+        std::size_t start;
+        std::size_t end;
     };
 
     struct Reader
@@ -95,9 +132,9 @@ private:
         std::size_t i = 0;
         bool ok = true;
 
-        int add(Kind kind, int letter, int left, int right)
+        int add(Kind kind, int letter, int left, int right, std::size_t start)
         {
-            nodes.push_back(Node{kind, letter, left, right});
+            nodes.push_back(Node{kind, letter, left, right, start, i});
             return static_cast<int>(nodes.size()) - 1;
         }
 
@@ -126,6 +163,7 @@ private:
         {
             if (priority == 0)
                 return operand();
+            const std::size_t start = i;
             int left = level(priority - 1);
             while (ok) {
                 const auto op = binaryAt(priority);
@@ -133,7 +171,7 @@ private:
                     break;
                 i += op->second;
                 const int right = level(priority - 1);
-                left = add(op->first, -1, left, right);
+                left = add(op->first, -1, left, right, start);
             }
             return left;
         }
@@ -143,11 +181,15 @@ private:
         int operand()
         {
             if (i < s.size() && s[i] == '\xAC') {
-                ++i;
-                if (variableAt())
-                    return add(Kind::Not, -1, -1, variable());
-                if (i < s.size() && s[i] == '(')
-                    return add(Kind::Not, -1, -1, group());
+                const std::size_t start = i++;
+                if (variableAt()) {
+                    const int inner = variable();
+                    return add(Kind::Not, -1, -1, inner, start);
+                }
+                if (i < s.size() && s[i] == '(') {
+                    const int inner = group();
+                    return ok ? add(Kind::Not, -1, -1, inner, start) : -1;
+                }
                 return fail();
             }
             if (variableAt())
@@ -157,7 +199,11 @@ private:
             return fail();
         }
 
-        int variable() { return add(Kind::Variable, s[i++] - 'A', -1, -1); }
+        int variable()
+        {
+            const std::size_t start = i++;
+            return add(Kind::Variable, s[start] - 'A', -1, -1, start);
+        }
 
         int group()
         {
@@ -191,6 +237,7 @@ private:
         }
     };
 
+    std::string text_;
     std::vector<Node> nodes_;
 };
 

@@ -13,6 +13,16 @@ QString sum(int operations)
     return QStringLiteral("A") + QStringLiteral("+A").repeated(operations);
 }
 
+// (A+B) multiplied by itself, again and again: every operator sign counts, but
+// each product is one column however often it recurs.
+QString doubled(int times)
+{
+    QString text = QStringLiteral("A+B");
+    for (int i = 0; i < times; ++i)
+        text = "(" + text + ")*(" + text + ")";
+    return text;
+}
+
 } // namespace
 
 class CheckTest : public QObject
@@ -39,19 +49,30 @@ void CheckTest::shouldAcceptOrNameTheFirstProblem_data()
         << "A+B+C+D+E+F+G+H+I+J+K" << 21
         << "В позиции 21 лишняя переменная «K»: в выражении может быть не больше 10 разных "
            "переменных.";
-    QTest::addRow("thirty operations") << sum(30) << 0 << "";
-    QTest::addRow("thirty-one operations")
-        << sum(31) << 62
-        << "В позиции 62 лишняя операция «+»: в выражении может быть не больше 30 операций, "
-           "иначе таблица выйдет слишком большой.";
+    QTest::addRow("a repeated group") << QStringLiteral("(A+B)*").repeated(20) + "(A+B)" << 0 << "";
+    QTest::addRow("forty operations on ten variables")
+        << "(A*¬B+C<>D)=>(E<->F*¬(G+H))+¬(I*J=>A)<>(B*C+D*E)<->(F=>G)*(H<>I+J)+¬A*¬B*¬C+"
+           "(D<->E=>F)*(G+¬H*I)<>J=>(A+B)*(C+D)"
+        << 0 << "";
+    QTest::addRow("fifty columns") << sum(50) << 0 << "";
+    QTest::addRow("fifty-one columns")
+        << sum(51) << 1
+        << "Таблица выйдет слишком большой: столбцов операций в ней будет 51, а их может быть не "
+           "больше 50.";
+    QTest::addRow("256 operator signs") << doubled(7) + "+A" << 0 << "";
+    const QString over = doubled(7) + "+A+A";
+    QTest::addRow("257 operator signs")
+        << over << int(over.size()) - 1
+        << "В позиции " + QString::number(over.size() - 1) +
+               " лишняя операция «+»: в выражении может быть не больше 256 знаков операций.";
     QTest::addRow("negation over the limit")
-        << sum(29) + "*¬B" << 61
-        << "В позиции 61 лишняя операция «¬»: в выражении может быть не больше 30 операций, "
-           "иначе таблица выйдет слишком большой.";
+        << sum(255) + "*¬B" << 513
+        << "В позиции 513 лишняя операция «¬»: в выражении может быть не больше 256 знаков "
+           "операций.";
     QTest::addRow("the longest text of the entry field")
-        << sum(16383) << 62
-        << "В позиции 62 лишняя операция «+»: в выражении может быть не больше 30 операций, "
-           "иначе таблица выйдет слишком большой.";
+        << sum(16383) << 514
+        << "В позиции 514 лишняя операция «+»: в выражении может быть не больше 256 знаков "
+           "операций.";
     QTest::addRow("empty") << "" << 1 << "Выражение пустое: наберите хотя бы одну переменную.";
     QTest::addRow("digit") << "A+1" << 3 << "В позиции 3 недопустимый символ «1».";
     QTest::addRow("Cyrillic letter") << "A+Б" << 3 << "В позиции 3 недопустимый символ «Б».";

@@ -83,30 +83,46 @@ void EnginePropertyTest::shouldAgreeWithAnIndependentReadingOfRandomExpressions(
 {
     QRandomGenerator random(20261209);
     int operations = 0;
-    int overTheLimit = 0;
+    int tooManySigns = 0;
+    int tooManyColumns = 0;
+    int repeatsAccepted = 0;
     for (int round = 0; round < 3000; ++round) {
         const std::string letters = randomLetters(random);
-        const std::string text = randomExpression(random, 1 + random.bounded(6), letters).text;
+        const std::string text = randomExpression(random, 1 + random.bounded(12), letters).text;
         const QByteArray shownText = shown(text).toUtf8();
         const auto error = veritabula::CheckExpression(text);
         const QByteArray verdict = QByteArray::fromStdString(error ? error->message : "");
-        const int count = int(std::count_if(text.begin(), text.end(), [](char c) {
-            return c == '*' || c == '+' || c == '\xAC' || c == '>';
-        }));
-        if (count > 30) {
-            // Its grid would be too big to fill: refused for that alone.
+        const auto reading = reference::Expression::read(text);
+        QVERIFY2(reading, shownText.constData());
+        const int signs = reading->operatorSigns();
+        const int columns = int(reading->captions().size());
+        if (signs > veritabula::MaxOperatorSigns) {
             QVERIFY2(verdict.contains("лишняя операция"), (shownText + ": " + verdict).constData());
-            ++overTheLimit;
+            ++tooManySigns;
             continue;
         }
+        if (columns > veritabula::MaxOperations) {
+            // Its grid would be too big to fill: refused for that alone.
+            QVERIFY2(error && error->position == 1 &&
+                         verdict.contains("столбцов операций в ней будет " +
+                                          QByteArray::number(columns)),
+                     (shownText + ": " + verdict).constData());
+            ++tooManyColumns;
+            continue;
+        }
+        // Every table a pupil can fill is built, however often a part recurs.
         QVERIFY2(!error, (shownText + ": " + verdict).constData());
+        if (signs > 30 && signs <= 64 && columns <= 30)
+            ++repeatsAccepted;
         const std::string fault = engineFault(text, true);
         QVERIFY2(fault.empty(), (shownText + ": " + QByteArray::fromStdString(fault)).constData());
-        operations += count;
+        operations += columns;
     }
-    qInfo("%d operations, %d texts over the limit", operations, overTheLimit);
+    qInfo("%d columns; over the limit: %d texts by their signs, %d by their columns; %d texts "
+          "of 31 to 64 signs and at most 30 columns",
+          operations, tooManySigns, tooManyColumns, repeatsAccepted);
     QVERIFY(operations > 10000);
-    QVERIFY(overTheLimit > 0);
+    QVERIFY(tooManySigns > 0 && tooManyColumns > 0 && repeatsAccepted > 0);
 }
 
 void EnginePropertyTest::shouldRefuseExactlyTheTextsTheGrammarRefuses()
