@@ -32,6 +32,7 @@ Form5::Form5(Form1* main) : main_(main)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(common::twipsRect(0, 0, 7455, 5295));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    common::takeOnlyWindows1251(Text1);
     Text1->setStyleSheet(
         QStringLiteral("QPlainTextEdit { background: %1; }").arg(common::LightYellow.name()));
     setFocusProxy(Text1);

@@ -10,6 +10,7 @@
 #include "imagecontrol.h"
 #include "messagebox.h"
 #include "programexit.h"
+#include "text.h"
 #include "units.h"
 #include "windowframe.h"
 
@@ -133,6 +134,7 @@ void Form1::buildControls()
     Text1 = new QLineEdit(client);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(600, 6240, 3615, 480));
+    common::takeOnlyWindows1251(Text1);
     // Text1's font and colour are given at its first showing (showText1).
     Text1->hide();
 

@@ -128,6 +128,7 @@ TfrmTable::TfrmTable()
     EditIN->setFont(common::classicFont(20));
     EditIN->setToolTip(QStringLiteral("Введите выражение"));
     EditIN->setEnabled(false);
+    common::takeOnlyWindows1251(EditIN, common::upperCase1251);
 
     btnA = makeKey(QStringLiteral("btnA"), QStringLiteral("A"), 16, 64, VariableKey,
                    QStringLiteral("Переменная"));
@@ -225,7 +226,6 @@ TfrmTable::TfrmTable()
     for (QPushButton* key : {btnA, btnB, btnC, btnD})
         key->installEventFilter(this);
 
-    connect(EditIN, &QLineEdit::textChanged, this, &TfrmTable::keepCapitals);
     connect(ButtonClear, &QPushButton::clicked, this, &TfrmTable::ButtonClearClick);
     connect(btnKeyboard, &QPushButton::clicked, this, &TfrmTable::btnKeyboardClick);
     connect(ListBoxLast, &QListWidget::itemClicked, this, &TfrmTable::ListBoxLastClick);
@@ -280,17 +280,6 @@ void TfrmTable::setOperandState()
 void TfrmTable::updateClosingKey()
 {
     btnCL->setEnabled(openParens > closeParens);
-}
-
-void TfrmTable::keepCapitals()
-{
-    const QString text = EditIN->text();
-    const QString capitals = common::upperCase1251(text);
-    if (capitals == text)
-        return;
-    const int caret = EditIN->cursorPosition();
-    EditIN->setText(capitals);
-    EditIN->setCursorPosition(caret);
 }
 
 void TfrmTable::showEvent(QShowEvent* event)

@@ -94,7 +94,6 @@ private:
     void setOperandState();
     void setOperatorState();
     void updateClosingKey();
-    void keepCapitals();
     void showTeacherText();
 
     // What the server sent since the box was last set, cut to the limit.

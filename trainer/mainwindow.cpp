@@ -9,6 +9,7 @@
 #include "pictures.h"
 #include "program.h"
 #include "teacherlink.h"
+#include "text.h"
 #include "theorywindow.h"
 #include "windowframe.h"
 #include "windowlayout.h"
@@ -39,6 +40,7 @@ QLineEdit* labeledEdit(QWidget* parent, const QString& name, const QString& capt
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setGeometry(left, top, 121, 21);
+    common::takeOnlyWindows1251(edit);
 
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name + QStringLiteral("Label"));

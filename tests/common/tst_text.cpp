@@ -12,6 +12,8 @@ private slots:
     void shouldLowerCaseOnlyLettersOfWindows1251();
     void shouldUpperCaseOnlyLettersOfWindows1251_data();
     void shouldUpperCaseOnlyLettersOfWindows1251();
+    void shouldKeepOnlyWhatWindows1251Writes_data();
+    void shouldKeepOnlyWhatWindows1251Writes();
 };
 
 void TextTest::shouldConvertWindows1251BothWays()
@@ -81,6 +83,39 @@ void TextTest::shouldUpperCaseOnlyLettersOfWindows1251()
     QFETCH(QString, capitals);
     QCOMPARE(common::upperCase1251(typed), capitals);
     QCOMPARE(common::lowerCaseAnswer(capitals), typed.toLower());
+}
+
+void TextTest::shouldKeepOnlyWhatWindows1251Writes_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QByteArray everyByte;
+    for (int byte = 0; byte < 256; ++byte)
+        everyByte.append(static_cast<char>(byte));
+    const QString everyCharacter = common::fromCp1251(everyByte);
+    QTest::addRow("every character of windows-1251") << everyCharacter << everyCharacter;
+    QTest::addRow("another script") << "x中y"
+                                    << "xy";
+    QTest::addRow("emoji, both halves") << "a😀b"
+                                        << "ab";
+    QTest::addRow("half an emoji")
+        << (QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b")) << "ab";
+    QTest::addRow("no nearest letter") << "ıi"
+                                       << "i";
+    QTest::addRow("accent joined into a letter")
+        << QStringLiteral("и\u0306е\u0308") << QStringLiteral("йё");
+    QTest::addRow("stress accent dropped, letter kept")
+        << QStringLiteral("за\u0301мок") << QStringLiteral("замок");
+    QTest::addRow("latin letter with an accent")
+        << QStringLiteral("é e\u0301") << QStringLiteral(" e");
+}
+
+void TextTest::shouldKeepOnlyWhatWindows1251Writes()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QCOMPARE(common::keepWindows1251(typed), kept);
+    QCOMPARE(common::fromCp1251(common::toCp1251(kept)), kept);
 }
 
 QTEST_APPLESS_MAIN(TextTest)

@@ -4,6 +4,7 @@
 #include "messagebox.h"
 #include "testsupport.h"
 
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QtTest>
 
@@ -65,6 +66,17 @@ void ForumWindowTest::shouldSaveNotebookRecordsToForumFile()
     forum->as_Click();
     QCOMPARE(folder_->readFile(u"FORUM.txt"_s),
              QByteArray("\"5\xa0\xea\xec\r\n\xe4\xe0\xeb\xfc\xf8\xe5\"\r\n"));
+
+    // What Windows-1251 cannot write is not taken, typed or pasted: the box
+    // shows what goes into the file.
+    QFile::remove(u"FORUM.txt"_s);
+    forum->fg_Click();
+    QTest::sendKeyEvent(QTest::Click, forum->Text1, Qt::Key_unknown, u"中"_s, Qt::NoModifier);
+    QGuiApplication::clipboard()->setText(u"x中y"_s);
+    forum->Text1->paste();
+    QCOMPARE(forum->Text1->toPlainText(), u"xy"_s);
+    forum->as_Click();
+    QCOMPARE(folder_->readFile(u"FORUM.txt"_s), QByteArray("\"xy\"\r\n"));
 
     // "Выйти из форума" and the close box keep the text for the next opening.
     forum->Text1->setPlainText(u"later"_s);

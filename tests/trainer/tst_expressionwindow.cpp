@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
@@ -209,11 +210,17 @@ void ExpressionWindowTest::shouldTurnTypedLettersIntoCapitals()
     QTest::sendKeyEvent(QTest::Click, frmTable->EditIN, Qt::Key_unknown, QStringLiteral("ё"),
                         Qt::NoModifier);
     QCOMPARE(frmTable->EditIN->text(), QStringLiteral("A*(B+Ё"));
+    // What Windows-1251 cannot write is not taken, typed or pasted.
+    QTest::sendKeyEvent(QTest::Click, frmTable->EditIN, Qt::Key_unknown, QStringLiteral("中"),
+                        Qt::NoModifier);
+    QGuiApplication::clipboard()->setText(QStringLiteral("x中y"));
+    frmTable->EditIN->paste();
+    QCOMPARE(frmTable->EditIN->text(), QStringLiteral("A*(B+ЁXY"));
     QCOMPARE(enabledKeys(), startState); // typing leaves keypad and counters alone
     QCOMPARE(frmTable->openParens, 0);
     frmTable->EditIN->setCursorPosition(0);
     keys(QStringLiteral("C")); // a key appends at the end wherever the caret is
-    QCOMPARE(frmTable->EditIN->text(), QStringLiteral("A*(B+ЁC"));
+    QCOMPARE(frmTable->EditIN->text(), QStringLiteral("A*(B+ЁXYC"));
 }
 
 void ExpressionWindowTest::shouldCopyChosenTextIntoField_data()

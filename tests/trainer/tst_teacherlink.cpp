@@ -6,7 +6,9 @@
 #include "teacherlink.h"
 #include "testsupport.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -205,7 +207,9 @@ void TeacherLinkTest::shouldSendExactResultLinesBackToBack()
 {
     QTcpSocket* peer = openConnected();
     QVERIFY(peer);
-    frmMain->EditName->setText(QStringLiteral("Ученик"));
+    // A pasted character that Windows-1251 cannot write is not taken into the name.
+    QGuiApplication::clipboard()->setText(QStringLiteral("Уче中ник"));
+    frmMain->EditName->paste();
     frmTable->ClientSocket->sendResult(frmMain->EditName->text(), QStringLiteral("Выражение: A*B"),
                                        2);
     frmTable->ClientSocket->sendResult(QString(), QStringLiteral("Выражение: A"), 10);
