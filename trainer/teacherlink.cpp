@@ -9,8 +9,7 @@
 namespace veritabula {
 
 PortConversionError::PortConversionError(const QString& portText)
-    : std::runtime_error(
-          QStringLiteral("'%1' is not a valid integer value").arg(portText).toStdString())
+    : common::TextError(QStringLiteral("'%1' is not a valid integer value").arg(portText))
 {
 }
 

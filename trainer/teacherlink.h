@@ -1,19 +1,20 @@
 #pragma once
 
+#include "application.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QObject>
 #include <QString>
 
 #include <optional>
-#include <stdexcept>
 
 class QTcpSocket;
 
 namespace veritabula {
 
-// The port field held no whole number; what() is the text the pupil sees.
-class PortConversionError : public std::runtime_error
+// The port field held no whole number; text() is what the pupil sees.
+class PortConversionError : public common::TextError
 {
 public:
     explicit PortConversionError(const QString& portText);

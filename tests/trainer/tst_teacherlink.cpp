@@ -315,6 +315,8 @@ void TeacherLinkTest::shouldStopShowingAtBadPort_data()
                                  << "'49003 ' is not a valid integer value.";
     QTest::addRow("Cyrillic") << "порт"
                               << "'порт' is not a valid integer value.";
+    QTest::addRow("zero character inside")
+        << QStringLiteral("4\u00005") << QStringLiteral("'4\u00005' is not a valid integer value.");
 }
 
 void TeacherLinkTest::shouldStopShowingAtBadPort()
