@@ -26,9 +26,12 @@ bool Application::notify(QObject* receiver, QEvent* event)
     return false;
 }
 
+TextError::TextError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+
 QString escapedErrorText(const std::exception& error)
 {
-    QString text = QString::fromUtf8(error.what());
+    const auto* whole = dynamic_cast<const TextError*>(&error);
+    QString text = whole ? whole->text() : QString::fromUtf8(error.what());
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
     return text;

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <exception>
+#include <stdexcept>
 
 namespace common {
 
@@ -25,6 +26,18 @@ public:
 
 private:
     bool endAfterEscapedError_ = false;
+};
+
+// An error whose text reaches the box whole, whatever characters it holds:
+// what() ends at the first zero character, text() does not.
+class TextError : public std::runtime_error
+{
+public:
+    explicit TextError(const QString& text);
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
 };
 
 // The text of the box for an escaped error: the error's text with a full stop

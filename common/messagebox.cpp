@@ -1,6 +1,8 @@
 #include "messagebox.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -14,10 +16,52 @@ BoxHandler& currentHandler()
     return handler;
 }
 
+// Beside the caption, a window manager's title bar holds the window's icon,
+// three buttons and the gaps between them: 106 px in openbox's default theme.
+constexpr int titleBarDecorations = 106;
+
+// Qt sizes a box to its text and leaves a short text too little room for the
+// caption in the title bar.
+class Box : public QMessageBox
+{
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        // Placed by its narrower size: it stays centred where it was put.
+        move(x() - widenForCaption() / 2, y());
+    }
+
+    bool event(QEvent* event) override
+    {
+        const bool done = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            widenForCaption();
+        return done;
+    }
+
+private:
+    // Returns by how much the box grew.
+    int widenForCaption()
+    {
+        QFont bold = font();
+        bold.setBold(true);
+        const int needed =
+            QFontMetrics(bold).horizontalAdvance(windowTitle()) + titleBarDecorations;
+        const int growth = needed - width();
+        if (!isVisible() || growth <= 0)
+            return 0;
+        setFixedSize(needed, height());
+        return growth;
+    }
+};
+
 BoxAnswer showRealBox(const BoxRequest& request)
 {
-    QMessageBox box;
+    Box box;
     box.setWindowTitle(request.caption);
+    // Shown as written: a text from outside, such as a port, may look like markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(request.text);
     switch (request.icon) {
     case BoxIcon::None:

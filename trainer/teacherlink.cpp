@@ -2,7 +2,6 @@
 
 #include "text.h"
 
-#include <QHostAddress>
 #include <QTcpSocket>
 
 #include <limits>
@@ -10,8 +9,7 @@
 namespace veritabula {
 
 PortConversionError::PortConversionError(const QString& portText)
-    : std::runtime_error(
-          QStringLiteral("'%1' is not a valid integer value").arg(portText).toStdString())
+    : common::TextError(QStringLiteral("'%1' is not a valid integer value").arg(portText))
 {
 }
 
@@ -43,6 +41,28 @@ std::optional<int> convertPort(const QString& text)
     return static_cast<int>(value);
 }
 
+std::optional<QHostAddress> dottedAddress(const QString& text)
+{
+    const QList<QStringView> parts = QStringView(text).split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return std::nullopt;
+    quint32 address = 0;
+    for (const QStringView part : parts) {
+        if (part.isEmpty())
+            return std::nullopt;
+        unsigned number = 0;
+        for (const QChar c : part) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return std::nullopt;
+            number = number * 10 + (c.unicode() - u'0');
+            if (number > 255)
+                return std::nullopt;
+        }
+        address = address << 8 | number;
+    }
+    return QHostAddress(address);
+}
+
 QByteArray resultLine(const QString& name, const QString& expression, int errors)
 {
     return common::toCp1251(QStringLiteral("Имя: ") + name + QStringLiteral(", Выражение: ") +
@@ -65,10 +85,10 @@ void TeacherLink::open(const QString& address, const QString& portText)
     // server, so it is treated like a server that is not there.
     if (*port < 1 || *port > 65535)
         return;
-    const QHostAddress host(address);
-    if (host.protocol() != QAbstractSocket::IPv4Protocol)
+    const std::optional<QHostAddress> host = dottedAddress(address);
+    if (!host)
         return;
-    socket_->connectToHost(host, static_cast<quint16>(*port));
+    socket_->connectToHost(*host, static_cast<quint16>(*port));
 }
 
 void TeacherLink::sendResult(const QString& name, const QString& expression, int errors)

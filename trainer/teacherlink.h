@@ -1,18 +1,20 @@
 #pragma once
 
+#include "application.h"
+
 #include <QByteArray>
+#include <QHostAddress>
 #include <QObject>
 #include <QString>
 
 #include <optional>
-#include <stdexcept>
 
 class QTcpSocket;
 
 namespace veritabula {
 
-// The port field held no whole number; what() is the text the pupil sees.
-class PortConversionError : public std::runtime_error
+// The port field held no whole number; text() is what the pupil sees.
+class PortConversionError : public common::TextError
 {
 public:
     explicit PortConversionError(const QString& portText);
@@ -21,6 +23,11 @@ public:
 // Reads a port field the way the trainer always has: optional leading spaces,
 // an optional sign, decimal digits and nothing after them, within 32 bits.
 std::optional<int> convertPort(const QString& text);
+
+// The address of a dotted IPv4 text: four decimal numbers 0..255 between dots,
+// leading zeros allowed and still decimal. Nothing else is one (no octal, hex
+// or short forms, no spaces or signs).
+std::optional<QHostAddress> dottedAddress(const QString& text);
 
 // The result line sent for one check, in Windows-1251, without a line end.
 QByteArray resultLine(const QString& name, const QString& expression, int errors);
@@ -35,7 +42,8 @@ public:
 
     // Starts a connection attempt to `address` (dotted IPv4, no name lookup)
     // unless one is established. Throws PortConversionError when `portText` is
-    // no whole number; a number outside 1..65535 attempts nothing.
+    // no whole number; any other address, or a number outside 1..65535,
+    // attempts nothing.
     void open(const QString& address, const QString& portText);
 
     // Sends one result line: the pupil's name, the expression as shown above

@@ -43,6 +43,7 @@ private slots:
     void shouldReplaceTeacherBoxWithEachArrival();
     void shouldKeepConnectionAndReconnectAfterServerCloses();
     void shouldStayQuietWithoutServer();
+    void shouldReadLeadingZerosAsDecimal();
     void shouldStopShowingAtBadPort_data();
     void shouldStopShowingAtBadPort();
     void shouldSurviveFlood();
@@ -277,10 +278,12 @@ void TeacherLinkTest::shouldStayQuietWithoutServer()
     QCOMPARE(boxes_->count(), 0);
     QVERIFY(frmTable->isVisible() && frmTable->btnA->isEnabled() && !frmTable->btnCL->isEnabled());
 
-    // No name lookup, and no port folded into 16 bits: nothing is attempted.
+    // No name lookup, no other form of address than four decimal numbers, and
+    // no port folded into 16 bits: nothing is attempted.
     QVERIFY(server_->listen(QHostAddress::LocalHost, port.toUShort()));
     for (const auto& [address, portText] :
-         {std::pair{QStringLiteral("localhost"), port},
+         {std::pair{QStringLiteral("localhost"), port}, std::pair{QStringLiteral("127.1"), port},
+          std::pair{QStringLiteral("0x7f.0.0.1"), port},
           std::pair{QStringLiteral("127.0.0.1"), QString::number(65536 + port.toInt())}}) {
         frmTable->N2Click();
         frmMain->EditIP->setText(address);
@@ -290,6 +293,20 @@ void TeacherLinkTest::shouldStayQuietWithoutServer()
         QVERIFY(!server_->waitForNewConnection(100));
     }
     QCOMPARE(boxes_->count(), 0);
+}
+
+// A teacher's 192.168.001.010 is 192.168.1.10, not 192.168.1.8.
+void TeacherLinkTest::shouldReadLeadingZerosAsDecimal()
+{
+    QTcpServer ten;
+    QTcpServer eight;
+    QVERIFY(ten.listen(QHostAddress(QStringLiteral("127.0.0.10")), 0));
+    QVERIFY(eight.listen(QHostAddress(QStringLiteral("127.0.0.8")), ten.serverPort()));
+    frmMain->EditIP->setText(QStringLiteral("127.000.000.010"));
+    frmMain->EditPort->setText(QString::number(ten.serverPort()));
+    frmMain->btnTablClick();
+    QVERIFY(ten.waitForNewConnection(5000));
+    QVERIFY(!eight.waitForNewConnection(100));
 }
 
 void TeacherLinkTest::shouldStopShowingAtBadPort_data()
@@ -302,6 +319,8 @@ void TeacherLinkTest::shouldStopShowingAtBadPort_data()
                                  << "'49003 ' is not a valid integer value.";
     QTest::addRow("Cyrillic") << "порт"
                               << "'порт' is not a valid integer value.";
+    QTest::addRow("zero character inside")
+        << QStringLiteral("4\u00005") << QStringLiteral("'4\u00005' is not a valid integer value.");
 }
 
 void TeacherLinkTest::shouldStopShowingAtBadPort()
