@@ -103,7 +103,12 @@ void Style::drawControl(ControlElement element, const QStyleOption* option, QPai
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
-    const QStyleOptionButton& label = *button;
+    QStyleOptionButton label = *button;
+    const QPalette standard = QApplication::palette(widget);
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        label.palette.setBrush(group, QPalette::ButtonText,
+                               standard.brush(group, QPalette::ButtonText));
     // The label's rectangle lies inside the button's frame; the caption keeps
     // clear of the margins too.
     const int margin = proxy()->pixelMetric(PM_ButtonMargin, button, widget);

@@ -6,7 +6,7 @@
 
 namespace common {
 
-// The programs' style: the style Qt chose, with two differences.
+// The programs' style: the style Qt chose, with three differences.
 //
 // A menu bar asks for the icon of its extension button (the button that shows
 // only when the menus do not fit the bar) as soon as it is made, and reading
@@ -19,6 +19,10 @@ namespace common {
 // is wider than the one the windows were laid out for, and a caption wider
 // than its room (a push button's is inside its margins), or in more lines than
 // fit, is drawn in the face narrowed to fit (fittedFont), whenever it is drawn.
+//
+// A push button draws its caption in the button-text colour of the
+// application's palette, as the platform the windows were written for does: a
+// colour a window gives a button's text is not used.
 class Style : public QProxyStyle
 {
 public:
