@@ -28,7 +28,8 @@ constexpr QColor LightYellow(255, 255, 192);
 void setGroundColour(QWidget* widget, const QColor& colour);
 
 // Gives the widget's text `colour`: a label's by default, a button's with
-// QPalette::ButtonText.
+// QPalette::ButtonText (which a push button's caption does not use: the
+// programs' style draws it in the application palette's button-text colour).
 void setTextColour(QWidget* widget, const QColor& colour,
                    QPalette::ColorRole role = QPalette::WindowText);
 

@@ -50,28 +50,23 @@ QFont sansFamilyFont(const QString& family)
     return font;
 }
 
-void fitCaption(QLabel* label)
+QFont fittedFont(const QFont& font, const QString& text, const QSize& room, bool wrap)
 {
-    const QRect box = label->contentsRect();
-    const int visible = std::min(box.width(), label->parentWidget()->width() - label->x());
-    const int room = visible - 4;
-    const QString text = label->text();
-    const bool wrap = label->wordWrap();
     const auto fits = [&](const QFontMetrics& metrics) {
         if (!wrap)
-            return metrics.horizontalAdvance(text) <= room;
-        return metrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, text).height() <=
-               box.height();
+            return metrics.horizontalAdvance(text) <= room.width();
+        return metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text)
+                   .height() <= room.height();
     };
     // The width the caption asks for: on one line its advance; wrapped, the
-    // narrowest width at which its lines still fit the label's height.
+    // narrowest width at which its lines still fit the room's height.
     const auto needed = [&](const QFontMetrics& metrics) {
         const int line = metrics.horizontalAdvance(text);
         if (!wrap)
             return line;
         const auto fitsIn = [&](int width) {
             return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text)
-                       .height() <= box.height();
+                       .height() <= room.height();
         };
         if (!fitsIn(line + 1))
             return std::numeric_limits<int>::max();
@@ -87,18 +82,18 @@ void fitCaption(QLabel* label)
         return high;
     };
 
-    QFont font = label->font();
     const QFontMetrics own(font);
     if (fits(own))
-        return;
+        return font;
     // Each stretch asked for loads a font engine of its own, so the stretch is
     // guessed rather than stepped down to: a stretch scales every advance
     // alike, so the width needed at one stretch tells the stretch at which the
     // caption just fits. Each guess is checked, and the search ends at the
     // widest stretch from 50 to 99 that fits with the next one up too wide.
-    const auto at = [&font](int stretch) {
-        font.setStretch(stretch);
-        return QFontMetrics(font);
+    QFont narrowed = font;
+    const auto at = [&narrowed](int stretch) {
+        narrowed.setStretch(stretch);
+        return QFontMetrics(narrowed);
     };
     int widestFit = 49;
     int tooWide = 100;
@@ -114,8 +109,8 @@ void fitCaption(QLabel* label)
             need = needed(metrics);
     };
     while (tooWide - widestFit > 1) {
-        const bool foreseen = need > room; // the last width measured says the guess fits
-        const qint64 guess = qint64(measured) * room / std::max(1, need);
+        const bool foreseen = need > room.width(); // the last width measured says the guess fits
+        const qint64 guess = qint64(measured) * room.width() / std::max(1, need);
         const int stretch = int(std::clamp<qint64>(guess, widestFit + 1, tooWide - 1));
         const QFontMetrics metrics = at(stretch);
         if (fits(metrics)) {
@@ -134,8 +129,19 @@ void fitCaption(QLabel* label)
         }
         take(metrics, stretch, false);
     }
-    font.setStretch(std::max(widestFit, 50));
-    label->setFont(font);
+    narrowed.setStretch(std::max(widestFit, 50));
+    return narrowed;
+}
+
+void fitCaption(QLabel* label)
+{
+    const QRect box = label->contentsRect();
+    const int visible = std::min(box.width(), label->parentWidget()->width() - label->x());
+    const QFont font = label->font();
+    const QFont fitted =
+        fittedFont(font, label->text(), QSize(visible - 4, box.height()), label->wordWrap());
+    if (fitted != font)
+        label->setFont(fitted);
 }
 
 } // namespace common

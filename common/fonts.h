@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QSize>
+#include <QString>
 
 class QLabel;
 
@@ -17,9 +19,14 @@ QFont classicPointFont(qreal points, bool bold = false);
 // choosing it here spares that match its search through every face there is.
 QFont sansFamilyFont(const QString& family);
 
-// The fallback face is wider than the one the windows were drawn for: a caption
-// that would not fit its label (on one line, or in its lines when the label
-// wraps) is narrowed to the widest stretch that fits, its height kept.
+// The fallback face is wider than the one the windows were drawn for: FONT
+// narrowed, its height kept, to the widest stretch from 50 to 99 at which TEXT
+// fits ROOM, on one line within its width or, with WRAP, in lines broken at
+// words within its width and height; FONT itself where the text fits.
+QFont fittedFont(const QFont& font, const QString& text, const QSize& room, bool wrap);
+
+// The same for a label's caption, within the label and the part of it that its
+// window shows.
 void fitCaption(QLabel* label);
 
 } // namespace common

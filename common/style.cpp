@@ -1,9 +1,13 @@
 #include "style.h"
 
+#include "fonts.h"
+
 #include <QApplication>
+#include <QFontMetrics>
 #include <QIconEngine>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 
 namespace common {
 
@@ -63,6 +67,22 @@ private:
     bool read_ = false;
 };
 
+// The caption as it shows: where FLAGS mark shortcut letters, an ampersand
+// before a letter is not drawn and a doubled one is drawn once.
+QString shownCaption(const QString& text, int flags)
+{
+    if (!(flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic)))
+        return text;
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown += text.at(i);
+    }
+    return shown;
+}
+
 } // namespace
 
 Style::Style(QStyle* base) : QProxyStyle(base) {}
@@ -73,6 +93,94 @@ QIcon Style::standardIcon(StandardPixmap icon, const QStyleOption* option,
     if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
         return QIcon(new DeferredIconEngine(baseStyle(), icon));
     return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+void Style::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                        const QWidget* widget) const
+{
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element != CE_PushButtonLabel || !button) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    QStyleOptionButton label = *button;
+    const QPalette standard = QApplication::palette(widget);
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        label.palette.setBrush(group, QPalette::ButtonText,
+                               standard.brush(group, QPalette::ButtonText));
+    // The label's rectangle lies inside the button's frame; the caption keeps
+    // clear of the margins too.
+    const int margin = proxy()->pixelMetric(PM_ButtonMargin, button, widget);
+    const QSize room(label.rect.width() - margin, label.rect.height());
+    const QFont font = fittingFont(painter, label.text, Qt::TextShowMnemonic, room);
+    if (font == painter->font()) {
+        QProxyStyle::drawControl(element, &label, painter, widget);
+        return;
+    }
+    painter->save();
+    painter->setFont(font);
+    QProxyStyle::drawControl(element, &label, painter, widget);
+    painter->restore();
+}
+
+void Style::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                         bool enabled, const QString& text, QPalette::ColorRole textRole) const
+{
+    const QFont font = fittingFont(painter, text, flags, rect.size());
+    if (font == painter->font()) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    painter->save();
+    painter->setFont(font);
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+    painter->restore();
+}
+
+QFont Style::fittingFont(const QPainter* painter, const QString& text, int flags,
+                         const QSize& room) const
+{
+    const QFont& font = painter->font();
+    const QString shown = shownCaption(text, flags);
+    const bool wrap = flags & Qt::TextWordWrap;
+    const QFontMetrics metrics(font);
+    QString widest;
+    if (wrap) {
+        // Narrowing takes away lines that wrapping added: it helps only where
+        // the lines would fit unwrapped.
+        const int wrapped =
+            metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, shown)
+                .height();
+        const int unwrapped =
+            metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, shown).height();
+        if (wrapped <= room.height() || unwrapped > room.height())
+            return font;
+    } else {
+        // The caption's lines are as many as its line ends make, and the
+        // widest tells the stretch.
+        int widestAdvance = -1;
+        for (const QString& line : shown.split(QLatin1Char('\n'))) {
+            const int advance = metrics.horizontalAdvance(line);
+            if (advance > widestAdvance) {
+                widestAdvance = advance;
+                widest = line;
+            }
+        }
+        if (widestAdvance <= room.width())
+            return font;
+    }
+    const QString& caption = wrap ? shown : widest;
+    const QString key = font.key() + QLatin1Char('\x1f') + caption + QLatin1Char('\x1f') +
+                        QString::number(room.width()) + QLatin1Char('x') +
+                        QString::number(room.height()) + (wrap ? QStringLiteral("w") : QString());
+    auto known = fitted_.constFind(key);
+    if (known == fitted_.cend()) {
+        if (fitted_.size() >= 256)
+            fitted_.clear();
+        known = fitted_.insert(key, fittedFont(font, caption, room, wrap));
+    }
+    return known.value();
 }
 
 void useProgramStyle()

@@ -15,12 +15,14 @@
 #include "windowframe.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -45,6 +47,14 @@ QFont sansSerif(double points, bool underline = false)
     QFont font = common::classicPointFont(points, true);
     font.setUnderline(underline);
     return font;
+}
+
+// How far the marks of Й and Ё rise above the ascent of FONT, whose line the
+// answer box centres on its ascent and descent.
+int marksAboveAscent(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    return std::max(0, -metrics.tightBoundingRect(QStringLiteral("ЁЙ")).top() - metrics.ascent());
 }
 
 template <typename Window> void showWindow(std::unique_ptr<Window>& window, Form1* main)
@@ -339,6 +349,9 @@ void Form1::showText1()
 {
     if (!text1Dressed_) {
         Text1->setFont(sansSerif(18));
+        // The line goes lower by as much as the marks rise, so that they lie
+        // inside the frame: the face's descent leaves room below.
+        Text1->setTextMargins(0, marksAboveAscent(Text1->font()), 0, 0);
         Text1->setStyleSheet(
             QStringLiteral("QLineEdit { background: %1; }").arg(common::LightYellow.name()));
         text1Dressed_ = true;

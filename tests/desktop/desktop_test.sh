@@ -3,7 +3,8 @@
 # 1280 x 1024) under a window manager (openbox). Each window's title-bar hints,
 # border, size and place are read from outside with xprop and xwininfo and
 # compared with the windows' own numbers; xdotool drives the trainer to its
-# truth-table window for ten, two and one variables.
+# truth-table window for ten, two and one variables, and Korventa to Test 1 in
+# both variants, words typed into its answer box, and to Test 2.
 #
 #   desktop_test.sh BUILD_DIR SCREENSHOT_TOOL
 #
@@ -511,6 +512,18 @@ end_program
 
 korventa="$work/Korventa"
 mkdir "$korventa"
+
+# answer_hint: the start of a test shows its hint; it is answered, and the
+# answer box, where there is one, takes the typing.
+answer_hint() {
+    local hint
+    hint="$(find_window "$flag_pid" 'Подсказка' 50)" || return 1
+    press_in "$hint" Return
+    gone "$hint"
+    click "$flags_window" 160 $((flag_menu + 432)) # Text1
+    xdotool key ctrl+a BackSpace
+}
+
 run_program "$korventa" "$build/Korventa/Korventa"
 flag_pid="$program_pid"
 if flags_window="$(find_window "$flag_pid" 'Флажки')"; then
@@ -526,8 +539,40 @@ if flags_window="$(find_window "$flag_pid" 'Флажки')"; then
         check_window "Korventa help" "close minimise maximise" fixed
         expect "Korventa help: client area" "${w}x${h}" 368x225
         shot korventa-help
+        press_in "$help_window" alt+F4
+        gone "$help_window"
     else
         not_ok "Korventa opens its help window with F1"
+    fi
+
+    # Test 1 in both variants, with words of capitals in the answer box, then
+    # Test 2.
+    press_in "$flags_window" F2
+    if answer_hint; then
+        xdotool type --delay 30 'ФАЙЛ'
+        sleep 0.3
+        shot korventa-test1-variant-i
+    else
+        not_ok "Korventa starts Test 1, variant I, with F2"
+    fi
+    # "Начать Тест №1 Вариант II", the second item of "Файл", has no key.
+    click "$flags_window" 25 $((flag_menu / 2))
+    sleep 0.3
+    xdotool key Down Down Return
+    if answer_hint; then
+        xdotool type --delay 30 'ЁЖ ЙЦ'
+        sleep 0.3
+        shot korventa-test1-variant-ii
+    else
+        not_ok "Korventa starts Test 1, variant II, from its menu"
+    fi
+    press_in "$flags_window" F3
+    if answer_hint; then
+        click "$flags_window" 392 $((flag_menu + 56)) # the flag Д
+        sleep 0.3
+        shot korventa-test2
+    else
+        not_ok "Korventa starts Test 2 with F3"
     fi
 else
     not_ok "Korventa shows its window"

@@ -101,6 +101,8 @@ private slots:
     void shouldRunTest1_data();
     void shouldRunTest1();
     void shouldRestartTest1InMidRunWithTheOtherWordList();
+    void shouldDrawMarkedCapitalsWholeInsideTheBox_data();
+    void shouldDrawMarkedCapitalsWholeInsideTheBox();
     void shouldJudgeTest2BySlotsUpToTheWordsLength_data();
     void shouldJudgeTest2BySlotsUpToTheWordsLength();
     void shouldRunTest2ToTheEndAndShowTheScore();
@@ -292,6 +294,50 @@ void MainWindowTest::shouldRestartTest1InMidRunWithTheOtherWordList()
     answerTest1(form, 2, u"архив"_s);
     QCOMPARE(texts(*recorder_), (QStringList{u"Правильно!"_s, u"Неверно!"_s}));
     QCOMPARE(form.Command[3]->text(), u"Вариант II >>>"_s);
+}
+
+void MainWindowTest::shouldDrawMarkedCapitalsWholeInsideTheBox_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addRow("answer box") << u"Text1"_s;
+    QTest::addRow("word label") << u"Label34"_s;
+}
+
+// The marks of Й and Ё rise above the face's ascent; they, like the tail of
+// Щ, show whole on the box's ground, never on its frame.
+void MainWindowTest::shouldDrawMarkedCapitalsWholeInsideTheBox()
+{
+    QFETCH(QString, box);
+    Form1& form = *form_;
+    form.show();
+    form.mmu2_Click();
+    QWidget* control = form.findChild<QWidget*>(box);
+    control->show();
+    const auto write = [control](const QString& text) {
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            edit->setText(text);
+        else
+            static_cast<QLabel*>(control)->setText(text);
+    };
+    write(QString());
+    const QImage empty = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString word = u"ФАЙЛ ЁЩ"_s;
+    write(word);
+    const QImage written = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    QRect ink;
+    int onFrame = 0;
+    for (int y = 0; y < empty.height(); ++y) {
+        for (int x = 0; x < empty.width(); ++x) {
+            if (written.pixel(x, y) == empty.pixel(x, y))
+                continue;
+            ink |= QRect(x, y, 1, 1);
+            if (empty.pixelColor(x, y) != common::LightYellow)
+                ++onFrame;
+        }
+    }
+    QCOMPARE(onFrame, 0);
+    QVERIFY(ink.height() >= QFontMetrics(control->font()).tightBoundingRect(word).height());
 }
 
 void MainWindowTest::shouldJudgeTest2BySlotsUpToTheWordsLength_data()

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace veritabula;
@@ -30,6 +32,8 @@ private slots:
     void shouldFillFieldsFromSettingsFile();
     void shouldLockAddressAndPortOnceTheExerciseOpens();
     void shouldStartFocusAtFirstInTabOrder();
+    void shouldDrawButtonCaptionsDarkOnTheFace_data();
+    void shouldDrawButtonCaptionsDarkOnTheFace();
     void shouldLeaveTheBackgroundEmptyWhenThePictureIsBroken_data();
     void shouldLeaveTheBackgroundEmptyWhenThePictureIsBroken();
     void shouldDrawTheWindow();
@@ -130,6 +134,46 @@ void MainWindowTest::shouldStartFocusAtFirstInTabOrder()
     QVERIFY(QTest::qWaitForWindowActive(frmMain));
     QCOMPARE(testsupport::focusRing(frmMain).join(QLatin1Char(' ')),
              QStringLiteral("btnTabl btnTeor EditIP EditName EditPort"));
+}
+
+void MainWindowTest::shouldDrawButtonCaptionsDarkOnTheFace_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addRow("Заполнение таблицы истинности") << QStringLiteral("btnTabl");
+    QTest::addRow("Теория") << QStringLiteral("btnTeor");
+}
+
+// Whatever colour the window gives a button's text, its caption is drawn in
+// the button-text colour of the desktop: readable on the button's face.
+void MainWindowTest::shouldDrawButtonCaptionsDarkOnTheFace()
+{
+    QFETCH(QString, button);
+    createWindows();
+    auto* control = frmMain->findChild<QPushButton*>(button);
+    const QString caption = control->text();
+    const QImage written = control->grab().toImage();
+    control->setText(QString());
+    const QImage face = control->grab().toImage();
+    control->setText(caption);
+
+    // Contrast as the web's accessibility guidelines measure it.
+    const auto luminance = [](QColor colour) {
+        const auto linear = [](float c) {
+            return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(colour.redF()) + 0.7152f * linear(colour.greenF()) +
+               0.0722f * linear(colour.blueF());
+    };
+    float best = 1;
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            const float text = luminance(written.pixelColor(x, y));
+            const float ground = luminance(face.pixelColor(x, y));
+            best =
+                std::max(best, (std::max(text, ground) + 0.05f) / (std::min(text, ground) + 0.05f));
+        }
+    }
+    QVERIFY2(best >= 7, qPrintable(QStringLiteral("contrast %1 : 1").arg(best)));
 }
 
 void MainWindowTest::shouldLeaveTheBackgroundEmptyWhenThePictureIsBroken_data()
