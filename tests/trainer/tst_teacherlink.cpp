@@ -266,9 +266,9 @@ void TeacherLinkTest::shouldStayQuietWithoutServer()
 {
     const QString port = frmMain->EditPort->text();
     server_->close(); // nobody listens on that port now
-    QSignalSpy errors(socket(), &QTcpSocket::errorOccurred);
+    QSignalSpy failures(frmTable->ClientSocket, &TeacherLink::failed);
     frmMain->btnTablClick();
-    QTRY_VERIFY(errors.count() > 0);
+    QTRY_VERIFY(failures.count() > 0);
     frmTable->ClientSocket->sendResult(QStringLiteral("A"), QStringLiteral("Выражение: A"), 1);
     QCOMPARE(boxes_->count(), 0);
     QVERIFY(frmTable->isVisible() && frmTable->btnA->isEnabled() && !frmTable->btnCL->isEnabled());
