@@ -212,10 +212,9 @@ TfrmTable::TfrmTable()
     }
 
     ClientSocket = new TeacherLink(this);
-    connect(ClientSocket->socket(), &QTcpSocket::connected, this, &TfrmTable::ClientSocketConnect);
+    connect(ClientSocket, &TeacherLink::connected, this, &TfrmTable::ClientSocketConnect);
     connect(ClientSocket->socket(), &QTcpSocket::readyRead, this, &TfrmTable::ClientSocketRead);
-    connect(ClientSocket->socket(), &QTcpSocket::errorOccurred, this,
-            &TfrmTable::ClientSocketError);
+    connect(ClientSocket, &TeacherLink::failed, this, &TfrmTable::ClientSocketError);
 
     const QList<QWidget*> tabOrder = {
         EditIN, btnStart, btnA,   btnB,  btnC,  btnD,        btnCON,      btnDIS,      btnIMPL,
@@ -472,8 +471,8 @@ void TfrmTable::showTeacherText()
 void TfrmTable::ClientSocketError()
 {
     // The link is best effort: every failure leaves the pupil offline, silently,
-    // until the next showing of this window tries again.
-    ClientSocket->socket()->abort();
+    // until the next showing of this window tries again. The link has already
+    // ended what was left of the connection.
 }
 
 } // namespace veritabula

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QSocketNotifier;
 class QTcpSocket;
 
 namespace veritabula {
@@ -33,12 +34,15 @@ std::optional<QHostAddress> dottedAddress(const QString& text);
 QByteArray resultLine(const QString& name, const QString& expression, int errors);
 
 // The non-blocking link to the teacher's server, owned by the expression window.
-// It never blocks and never reports a failure: without a connection a result
-// line is dropped.
+// It never blocks and never shows a failure to the pupil: without a connection
+// a result line is dropped.
 class TeacherLink : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit TeacherLink(QObject* parent = nullptr);
+    ~TeacherLink() override;
 
     // Starts a connection attempt to `address` (dotted IPv4, no name lookup)
     // unless one is established. Throws PortConversionError when `portText` is
@@ -56,11 +60,27 @@ public:
     // Everything that has arrived from the server and not been read yet.
     QByteArray readAvailable();
 
-    // The socket itself, for the window to hear its notifications.
+    // The socket of an established connection, for the window to hear what
+    // arrives.
     QTcpSocket* socket() const { return socket_; }
 
+signals:
+    // An attempt has made a connection.
+    void connected();
+    // An attempt has failed, or the connection was lost; the link is idle.
+    void failed();
+
 private:
+    void startAttempt(const QHostAddress& host, quint16 port);
+    void finishAttempt();
+    void cancelAttempt();
+    void dropConnection();
+
     QTcpSocket* socket_ = nullptr;
+    // The descriptor of the attempt under way, -1 when there is none, and the
+    // notifier that tells when it has an outcome.
+    int attempt_ = -1;
+    QSocketNotifier* attemptDone_ = nullptr;
 };
 
 } // namespace veritabula

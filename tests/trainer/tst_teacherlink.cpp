@@ -18,6 +18,8 @@
 #include <QTest>
 
 #include <QEventLoop>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 
@@ -27,6 +29,8 @@
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include <sys/socket.h>
 
 using namespace veritabula;
 
@@ -51,6 +55,7 @@ private slots:
     void shouldAnswerClicksWhileTheTeacherSends();
     void shouldShowTextSentJustBeforeTheServerCloses();
     void shouldCloseLinkAndMainMenuWhenWindowCloses();
+    void shouldConnectAgainAfterEveryResetOrStall();
 
 private:
     QTcpSocket* openConnected();
@@ -151,6 +156,71 @@ private:
     std::atomic<bool> listening_{false};
     std::atomic<quint16> port_{0};
     std::atomic<qint64> sent_{0};
+};
+
+// A teacher's server that takes one result line from each connection and then
+// resets it, or resets each connection as soon as it accepts it. Connections
+// from the ports in `others` it only holds.
+class ResettingServer : public QObject
+{
+public:
+    ResettingServer(QTcpServer* server, qsizetype lineSize) : server_(server), lineSize_(lineSize)
+    {
+        connect(server_, &QTcpServer::newConnection, this, &ResettingServer::accept);
+    }
+
+    bool resetAtAccept = false;
+    QSet<quint16> others;
+    int accepted = 0; // connections from the trainer
+    int othersAccepted = 0;
+    QByteArrayList lines;
+
+private:
+    void accept()
+    {
+        while (QTcpSocket* peer = server_->nextPendingConnection()) {
+            connect(peer, &QTcpSocket::disconnected, peer, &QObject::deleteLater);
+            if (others.contains(peer->peerPort())) {
+                ++othersAccepted;
+                continue;
+            }
+            ++accepted;
+            if (resetAtAccept) {
+                reset(peer);
+                continue;
+            }
+            connect(peer, &QTcpSocket::readyRead, this, [this, peer] { take(peer); });
+            take(peer);
+        }
+    }
+
+    void take(QTcpSocket* peer)
+    {
+        QByteArray& pending = pending_[peer];
+        pending += peer->readAll();
+        if (pending.size() < lineSize_)
+            return;
+        for (; pending.size() >= lineSize_; pending.remove(0, lineSize_))
+            lines += pending.left(lineSize_);
+        // A piece of a further line would be lost with the reset.
+        if (!pending.isEmpty())
+            lines += pending;
+        pending_.remove(peer);
+        reset(peer);
+    }
+
+    // Ends the connection with a reset rather than an orderly close.
+    static void reset(QTcpSocket* peer)
+    {
+        const linger hard{1, 0};
+        ::setsockopt(int(peer->socketDescriptor()), SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+        peer->abort();
+        peer->deleteLater();
+    }
+
+    QTcpServer* server_;
+    const qsizetype lineSize_;
+    QHash<QTcpSocket*, QByteArray> pending_;
 };
 
 } // namespace
@@ -271,9 +341,9 @@ void TeacherLinkTest::shouldStayQuietWithoutServer()
 {
     const QString port = frmMain->EditPort->text();
     server_->close(); // nobody listens on that port now
-    QSignalSpy errors(socket(), &QTcpSocket::errorOccurred);
+    QSignalSpy failures(frmTable->ClientSocket, &TeacherLink::failed);
     frmMain->btnTablClick();
-    QTRY_VERIFY(errors.count() > 0);
+    QTRY_VERIFY(failures.count() > 0);
     frmTable->ClientSocket->sendResult(QStringLiteral("A"), QStringLiteral("Выражение: A"), 1);
     QCOMPARE(boxes_->count(), 0);
     QVERIFY(frmTable->isVisible() && frmTable->btnA->isEnabled() && !frmTable->btnCL->isEnabled());
@@ -463,6 +533,118 @@ void TeacherLinkTest::shouldCloseLinkAndMainMenuWhenWindowCloses()
                           "\xca\xee\xeb\xe8\xf7\xe5\xf1\xf2\xe2\xee \xee\xf8\xe8\xe1\xee\xea: 3");
     QCOMPARE(receive(peer, line.size()), line);
     QTRY_COMPARE(peer->state(), QAbstractSocket::UnconnectedState);
+}
+
+// Hundreds of times over, in a fixed random order, the server resets the
+// connection right after a result line, resets it as it accepts it, or has its
+// queue full and takes nothing; each time the pupil goes back, opens the
+// expression window again and checks. Every line sent over a connection
+// arrives, and each opening dials the server at most once.
+void TeacherLinkTest::shouldConnectAgainAfterEveryResetOrStall()
+{
+    // Lines of one length, each named by its number.
+    const auto name = [](int number) {
+        return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
+    };
+    const QString expression = QStringLiteral("Выражение: A*B");
+    ResettingServer teacher(server_.get(), resultLine(name(0), expression, 1).size());
+    // A queue of two waiting connections, so that two others fill it.
+    const quint16 port = server_->serverPort();
+    server_->close();
+    server_->setListenBacklogSize(1);
+    QVERIFY(server_->listen(QHostAddress::LocalHost, port));
+
+    int openings = 0;
+    int connectable = 0;  // openings while the server could take a connection
+    QByteArrayList taken; // lines sent while connected
+    int dropped = 0;
+    const auto showWindowAgain = [&](bool canConnect) {
+        frmTable->N2Click();
+        frmMain->btnTablClick();
+        ++openings;
+        connectable += canConnect;
+    };
+    const auto check = [&] {
+        const int number = int(taken.size()) + dropped;
+        if (frmTable->ClientSocket->isConnected())
+            taken += resultLine(name(number), expression, 1);
+        else
+            ++dropped;
+        frmTable->ClientSocket->sendResult(name(number), expression, 1);
+    };
+    const auto where = [&](const char* what, int cycle) {
+        return QByteArray(what) + " in cycle " + QByteArray::number(cycle) + ": socket state " +
+               QByteArray::number(socket()->state()) + ", " + QByteArray::number(teacher.accepted) +
+               " connections after " + QByteArray::number(openings) + " openings";
+    };
+
+    enum Kind { ResetAfterLine, ResetAtAccept, NeverAccepting };
+    QRandomGenerator order(7);
+    const int cycles = 300;
+    QElapsedTimer clock;
+    clock.start();
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        const auto kind = Kind(order.bounded(3));
+        teacher.resetAtAccept = kind == ResetAtAccept;
+        switch (kind) {
+        case ResetAfterLine: {
+            showWindowAgain(true);
+            QTRY_VERIFY2(frmTable->ClientSocket->isConnected(), where("no connection", cycle));
+            check();
+            QTRY_VERIFY2(teacher.lines.size() == taken.size(), where("a line missing", cycle));
+            QTRY_VERIFY2(!frmTable->ClientSocket->isConnected(), where("reset unseen", cycle));
+            break;
+        }
+        case ResetAtAccept: {
+            const int accepted = teacher.accepted;
+            QSignalSpy failures(frmTable->ClientSocket, &TeacherLink::failed);
+            showWindowAgain(true);
+            QTRY_VERIFY2(teacher.accepted > accepted, where("no connection", cycle));
+            // The attempt ends with the reset; nothing dials the server again.
+            QTRY_VERIFY2(failures.count() == 1 &&
+                             socket()->state() == QAbstractSocket::UnconnectedState,
+                         where("attempt goes on", cycle));
+            QVERIFY2(teacher.accepted == accepted + 1, where("dialled again", cycle));
+            check();
+            break;
+        }
+        case NeverAccepting: {
+            server_->pauseAccepting();
+            std::vector<std::unique_ptr<QTcpSocket>> others(2);
+            for (auto& other : others) {
+                other = std::make_unique<QTcpSocket>();
+                other->connectToHost(QHostAddress::LocalHost, port);
+                QTRY_VERIFY(other->state() == QAbstractSocket::ConnectedState);
+                teacher.others.insert(other->localPort());
+            }
+            // The queue is full: each showing starts an attempt that stays
+            // under way and replaces the one before.
+            showWindowAgain(false);
+            check();
+            showWindowAgain(false);
+            check();
+            server_->resumeAccepting();
+            QTRY_COMPARE(teacher.othersAccepted, int(teacher.others.size()));
+            teacher.others.clear();
+            teacher.othersAccepted = 0;
+            showWindowAgain(true);
+            QTRY_VERIFY2(frmTable->ClientSocket->isConnected(), where("no connection", cycle));
+            check();
+            QTRY_VERIFY2(teacher.lines.size() == taken.size(), where("a line missing", cycle));
+            QTRY_VERIFY2(!frmTable->ClientSocket->isConnected(), where("reset unseen", cycle));
+            break;
+        }
+        }
+    }
+    qInfo("%d cycles, %d openings in %lld ms: %lld lines sent, %lld received, %d dropped "
+          "without a connection; %d connections made for %d openings that could connect",
+          cycles, openings, static_cast<long long>(clock.elapsed()),
+          static_cast<long long>(taken.size()), static_cast<long long>(teacher.lines.size()),
+          dropped, teacher.accepted, connectable);
+    QCOMPARE(teacher.lines, taken);
+    // A stalled attempt may still get through once the server takes it again.
+    QVERIFY(teacher.accepted >= connectable && teacher.accepted <= openings);
+    QCOMPARE(boxes_->count(), 0);
 }
 
 int main(int argc, char** argv)
