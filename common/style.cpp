@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QtMath>
 
 namespace common {
 
@@ -83,6 +84,36 @@ QString shownCaption(const QString& text, int flags)
     return shown;
 }
 
+// Where a caption on one line is drawn so that its letters show whole: an
+// accent over a capital or a tail under the line can reach past the face's
+// ascent or descent, and so past a room that holds the line itself. Such a
+// caption moves up or down just enough, where its letters are no taller than
+// the room; any other is drawn where it always is.
+QRect inkInside(const QFont& font, const QRect& room, int flags, const QString& shown)
+{
+    if (shown.isEmpty() || (flags & Qt::TextWordWrap) || shown.contains(QLatin1Char('\n')))
+        return room;
+    const QFontMetricsF metrics(font);
+    const QRectF ink = metrics.tightBoundingRect(shown);
+    if (ink.height() > room.height())
+        return room;
+    // The line's baseline as a painter puts one line in a rectangle.
+    const qreal line = metrics.ascent() + metrics.descent();
+    qreal top = room.top();
+    if (flags & Qt::AlignBottom)
+        top += room.height() - line;
+    else if (flags & Qt::AlignVCenter)
+        top += (room.height() - line) / 2;
+    const int baseline = qRound(top + metrics.ascent());
+    const qreal above = room.top() - (baseline + ink.top());
+    const qreal below = baseline + ink.bottom() - (room.top() + room.height());
+    if (above > 0)
+        return room.translated(0, qCeil(above));
+    if (below > 0)
+        return room.translated(0, -qCeil(below));
+    return room;
+}
+
 } // namespace
 
 Style::Style(QStyle* base) : QProxyStyle(base) {}
@@ -128,13 +159,14 @@ void Style::drawItemText(QPainter* painter, const QRect& rect, int flags, const 
                          bool enabled, const QString& text, QPalette::ColorRole textRole) const
 {
     const QFont font = fittingFont(painter, text, flags, rect.size());
-    if (font == painter->font()) {
+    const QRect placed = inkInside(font, rect, flags, shownCaption(text, flags));
+    if (font == painter->font() && placed == rect) {
         QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
         return;
     }
     painter->save();
     painter->setFont(font);
-    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+    QProxyStyle::drawItemText(painter, placed, flags, palette, enabled, text, textRole);
     painter->restore();
 }
 

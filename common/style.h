@@ -19,6 +19,8 @@ namespace common {
 // is wider than the one the windows were laid out for, and a caption wider
 // than its room (a push button's is inside its margins), or in more lines than
 // fit, is drawn in the face narrowed to fit (fittedFont), whenever it is drawn.
+// A caption on one line whose accents or tails would reach out of its room is
+// moved up or down to show whole.
 //
 // A push button draws its caption in the button-text colour of the
 // application's palette, as the platform the windows were written for does: a

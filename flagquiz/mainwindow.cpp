@@ -123,8 +123,10 @@ void Form1::buildControls()
         auto* letter = new QLabel(flagLetter(n), client);
         letter->setObjectName(QStringLiteral("Label%1").arg(n));
         letter->setGeometry(twipsRect(120 + 1440 * column, 240 + 960 * row, 1215, 255));
-        // Set low in its cell: the row of flags above overlaps the top pixel.
+        // The flag of the row above covers the label's top pixel: the letter
+        // is set below it.
         letter->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        letter->setContentsMargins(0, 1, 0, 0);
         letter->setFont(letterFont);
         Label[n] = letter;
     }

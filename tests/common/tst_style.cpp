@@ -169,8 +169,9 @@ QList<DrawnText> lines(const QList<DrawnText>& drawn)
     return joined;
 }
 
-// Across, the advance; where lines are broken to fit, also up and down, the
-// ink. Each to half a pixel: widths are measured in whole pixels.
+// Across, the advance; in a label, also up and down, the ink, as an accent
+// or a tail reaches past the line. Each to half a pixel: widths are measured
+// in whole pixels.
 bool within(const DrawnText& text, const QRectF& room, bool vertically)
 {
     constexpr qreal slack = 0.5;
@@ -211,7 +212,7 @@ public:
         for (auto* label : window->findChildren<QLabel*>())
             if (label->isVisibleTo(window))
                 check(where, label, label->text(), [label](const DrawnText&) {
-                    return std::pair{labelRoom(label), label->wordWrap()};
+                    return std::pair{labelRoom(label), true};
                 });
         for (auto* box : window->findChildren<QGroupBox*>())
             if (box->isVisibleTo(window))
