@@ -587,14 +587,6 @@ void TeacherLinkTest::shouldConnectAgainAfterEveryResetOrStall()
         const auto kind = Kind(order.bounded(3));
         teacher.resetAtAccept = kind == ResetAtAccept;
         switch (kind) {
-        case ResetAfterLine: {
-            showWindowAgain(true);
-            QTRY_VERIFY2(frmTable->ClientSocket->isConnected(), where("no connection", cycle));
-            check();
-            QTRY_VERIFY2(teacher.lines.size() == taken.size(), where("a line missing", cycle));
-            QTRY_VERIFY2(!frmTable->ClientSocket->isConnected(), where("reset unseen", cycle));
-            break;
-        }
         case ResetAtAccept: {
             const int accepted = teacher.accepted;
             QSignalSpy failures(frmTable->ClientSocket, &TeacherLink::failed);
@@ -627,6 +619,10 @@ void TeacherLinkTest::shouldConnectAgainAfterEveryResetOrStall()
             QTRY_COMPARE(teacher.othersAccepted, int(teacher.others.size()));
             teacher.others.clear();
             teacher.othersAccepted = 0;
+            // Once it accepts again, the next showing connects.
+            [[fallthrough]];
+        }
+        case ResetAfterLine: {
             showWindowAgain(true);
             QTRY_VERIFY2(frmTable->ClientSocket->isConnected(), where("no connection", cycle));
             check();
