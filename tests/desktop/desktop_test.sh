@@ -80,7 +80,7 @@ expect_that() {
     if "$@"; then ok "$what"; else not_ok "$what"; fi
 }
 
-for tool in Xvfb openbox xprop xwininfo xdotool; do
+for tool in Xvfb setxkbmap openbox xprop xwininfo xdotool; do
     if ! command -v "$tool" >/dev/null; then
         echo "desktop test: $tool is missing (scripts/setup.sh installs xvfb, openbox, x11-utils, xdotool)" >&2
         exit 1
@@ -521,9 +521,14 @@ answer_hint() {
     press_in "$hint" Return
     gone "$hint"
     click "$flags_window" 160 $((flag_menu + 432)) # Text1
-    xdotool key ctrl+a BackSpace
+    xdotool key End shift+Home BackSpace
 }
 
+# Korventa's words are typed on a Russian layout: xdotool types a letter
+# that the layout lacks through a key it binds for a moment, and a program
+# that reads the changed keyboard map a moment late takes another letter or
+# none.
+setxkbmap -layout ru
 run_program "$korventa" "$build/Korventa/Korventa"
 flag_pid="$program_pid"
 if flags_window="$(find_window "$flag_pid" 'Флажки')"; then
